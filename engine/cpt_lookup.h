@@ -1,0 +1,23 @@
+#pragma once
+// Cone resistance by depth from the CPT data file.
+#include "engine_input.h"
+
+namespace kestro {
+
+class CptLookup {
+ public:
+  explicit CptLookup(const CptProfile& profile) : profile_(profile) {}
+
+  bool hasPoints() const { return !profile_.depth.empty(); }
+
+  // qc at depth z: the first qc at or above the first depth, the last qc below
+  // the last depth, linear in between. Without points it answers what it
+  // answered last (0 before any call).
+  double qcAtDepth(double z);
+
+ private:
+  const CptProfile& profile_;
+  double last_ = 0.0;
+};
+
+}  // namespace kestro

@@ -1,0 +1,31 @@
+#pragma once
+// Fixed-width number fields of the report and the plot data file.
+//
+// The layouts are given in the classic edit-descriptor notation:
+//   Iw    integer right-aligned in w columns;  Iw.m  with at least m digits
+//   Fw.d  fixed point, d decimals;             Ew.d  0.dddd E±ee, d digits
+//   nX    n blanks
+// A number that does not fit its field is written as w asterisks. Rounding is
+// to nearest with ties away from zero, decided on the exact binary value, and
+// a value that rounds to zero is written without a minus sign. The output never
+// depends on the process locale: the decimal separator is always ".".
+#include <string>
+#include <string_view>
+
+namespace kestro::fmt {
+
+std::string I(long long value, int width);
+std::string I(long long value, int width, int minDigits);
+std::string F(double value, int width, int decimals);
+std::string E(double value, int width, int digits);
+std::string X(int count);
+std::string repeat(char c, int count);
+
+// Text field Aw: the text cut or blank-padded to w characters.
+std::string A(std::string_view text, int width);
+
+// An integer of a header or count line: one blank-led field of 12 columns, the
+// layout the reader splits on blanks.
+std::string countField(long long value);
+
+}  // namespace kestro::fmt

@@ -1,0 +1,57 @@
+#pragma once
+// Reads a text input file the way its values are laid out: a few whole text
+// lines, then groups of values in free format. A group starts on a new line,
+// takes values separated by blanks, tabs or commas over as many lines as it
+// needs, and ignores whatever follows its last value on its last line.
+//
+// Every failure throws InputError naming the file, the line and what was
+// expected, so a malformed file ends the run with a clear message.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kestro {
+
+class FreeFormatReader {
+ public:
+  FreeFormatReader(std::string fileLabel, std::string_view content);
+
+  // The next whole line, cut or blank-padded to `width` characters.
+  std::string textLine(int width, std::string_view what);
+
+  // Opens a group on the next unread line. Values are then taken with real()
+  // and integer(); endGroup() skips the rest of the group's last line.
+  void beginGroup();
+  void endGroup();
+  double real(std::string_view what);
+  int integer(std::string_view what);
+
+  // The next raw line (carriage return removed), or false at the end of the
+  // file. Used for lines whose whole text is the value, such as paths.
+  bool rawLine(std::string& text);
+
+  // One-line convenience: a group of a single value.
+  double realGroup(std::string_view what);
+  int integerGroup(std::string_view what);
+
+  int currentLineNumber() const { return static_cast<int>(line_) + 1; }
+  const std::string& fileLabel() const { return label_; }
+
+  [[noreturn]] void fail(std::string_view problem) const;
+
+ private:
+  std::string nextWord(std::string_view what);
+
+  std::string label_;
+  std::vector<std::string> lines_;
+  size_t line_ = 0;  // current line (0-based)
+  size_t col_ = 0;   // next character within it
+  bool inGroup_ = false;
+};
+
+// Number parsing shared by the readers; locale-independent. Return false when
+// the word is not a complete, finite number of that kind.
+bool parseReal(std::string_view word, double& value);
+bool parseInteger(std::string_view word, int& value);
+
+}  // namespace kestro
