@@ -1,9 +1,208 @@
 #include "capacity_run.h"
 
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "fixed_format.h"
+#include "input_echo.h"
+#include "method_catalogue.h"
+#include "method_output.h"
+#include "methods/api.h"
+#include "methods/cpt_methods.h"
+#include "methods/fhwa.h"
+#include "methods/revised_lambda.h"
+#include "methods/usace.h"
+#include "methods/discrete_model.h"
+#include "methods/tip_pipeline.h"
+#include "methods/user_method.h"
+#include "print_grid.h"
 #include "run_status.h"
 
 namespace kestro {
+namespace {
 
-int computeAndReport(RunContext&) { return kStatusOk; }
+using namespace fmt;
+
+// Results of the nine methods, by their project number.
+using MethodResults = std::array<MethodResult, 10>;
+
+MethodResult& resultOf(MethodResults& all, Method m) { return all[static_cast<size_t>(m)]; }
+
+// The reported end bearing (or self weight) of step k carries the LRFD factor
+// on bearing of the segment that begins at L(k).
+void applyBearingFactor(const DiscreteModel& model, MethodResult& result) {
+  const auto& tip = result.tipResult.tip;
+  result.endBearing.assign(tip.size(), 0.0);
+  for (size_t k = 0; k < tip.size(); ++k)
+    result.endBearing[k] = tip[k] * model.segment(model.segmentBeginningAt(static_cast<int>(k)))[kLrfdBearing];
+}
+
+std::vector<std::string> segmentLimitMessage(double count) {
+  const long long shown = count > 1e9 ? 1000000000LL : static_cast<long long>(count);
+  return {"",
+          "",
+          " YOUR NUMBERS OF SEGMENT " + I(shown, 4) + " IS LARGER THAN",
+          " DEFAULT VALUE 500. YOU MIGHT WANT TO CHANGE THE LENGTH OF ",
+          " SEGMENT OR CONSULT OXBRIN, INC. FOR CHANGING THE DEFAULT VALUE"};
+}
+
+class CapacityPasses {
+ public:
+  explicit CapacityPasses(RunContext& run) : run_(run), in_(run.input), profile_(run.input.points) {}
+
+  void execute() {
+    for (int pass = 1; pass <= 2; ++pass) {
+      DiscreteModel model;
+      model.build(in_, profile_);
+      pipelineRunsBeforeTheMethods(model, pass);
+      const PrintGrid grid = makePrintGrid(model.lastStep() + 1, in_.printEvery);
+      if (pass == 1) {
+        writePlotHeader(run_.plot, plottedMethodCount(model), grid.rows(), in_);
+        userMethod(model, grid);
+        firstPassMethods(model, grid);
+      } else {
+        secondPassMethods(model, grid);
+      }
+    }
+  }
+
+  MethodResults& results() { return results_; }
+
+ private:
+  // Each pass first runs the pipeline for FHWA, USACE and Revised Lambda
+  // before those methods have friction of their own. Only the marks of the
+  // first FHWA run are used (by FHWA's displaced volume); the other results
+  // are replaced when the methods run, and second-pass runs must not replace
+  // the tips already reported and handed to the load-transfer analysis.
+  void pipelineRunsBeforeTheMethods(const DiscreteModel& model, int pass) {
+    const MethodResult none;
+    FhwaTipRules fhwa(in_, none);
+    const TipResult fhwaRun = runTipPipeline(in_, model, fhwa);
+    if (pass == 1) fhwaPipelineMarks_ = fhwaRun.mark;
+    const UsaceCriticalDepth noDepth;
+    UsaceTipRules usace(in_, none, noDepth);
+    runTipPipeline(in_, model, usace);
+    LambdaTipRules lambda(in_);
+    runTipPipeline(in_, model, lambda);
+  }
+
+  bool willBeReported(Method m, const DiscreteModel& model) const {
+    if (!in_.selected(static_cast<int>(m))) return false;
+    if (m == Method::UserSpecified) return hasUserUnitValues(model);
+    return implemented(m);
+  }
+
+  // The plot header counts exactly the blocks the file will carry: a selected
+  // general method without any user unit value has none.
+  int plottedMethodCount(const DiscreteModel& model) const {
+    int count = 0;
+    for (int m = 1; m <= 9; ++m) count += willBeReported(static_cast<Method>(m), model) ? 1 : 0;
+    return count;
+  }
+
+  static bool implemented(Method m) { return m == Method::Api || m == Method::UserSpecified; }
+
+  void report(Method m, const PrintGrid& grid) {
+    const MethodResult& r = results_[static_cast<size_t>(m)];
+    if (!in_.selected(static_cast<int>(m)) || !r.computed) return;
+    writeMethodOutput(run_.report, run_.plot, in_, run_.labels, m, r, grid);
+  }
+
+  void finish(const DiscreteModel& model, MethodResult& r, TipRules& rules) {
+    r.tipResult = runTipPipeline(in_, model, rules);
+    applyBearingFactor(model, r);
+  }
+
+  void userMethod(const DiscreteModel& model, const PrintGrid& grid) {
+    if (userComputed_ || !hasUserUnitValues(model)) return;
+    userComputed_ = true;
+    MethodResult& r = resultOf(results_, Method::UserSpecified);
+    computeUserMethod(in_, model, r);
+    if (in_.isTension()) {
+      UserTipRules rules;
+      r.tipResult = runTipPipeline(in_, model, rules);
+    }
+    applyBearingFactor(model, r);
+    report(Method::UserSpecified, grid);
+  }
+
+  void firstPassMethods(DiscreteModel& model, const PrintGrid& grid) {
+    MethodResult& fhwa = resultOf(results_, Method::Fhwa);
+    computeFhwaShaftFriction(in_, model, fhwa, fhwaPipelineMarks_);
+    FhwaTipRules fhwaRules(in_, fhwa);
+    finish(model, fhwa, fhwaRules);
+
+    MethodResult& usace = resultOf(results_, Method::Usace);
+    computeUsaceShaftFriction(in_, model, usace, usaceDepth_);
+    UsaceTipRules usaceRules(in_, usace, usaceDepth_);
+    finish(model, usace, usaceRules);
+
+    MethodResult& lambda = resultOf(results_, Method::Lambda);
+    computeLambdaShaftFriction(in_, model, lambda);
+    LambdaTipRules lambdaRules(in_);
+    finish(model, lambda, lambdaRules);
+
+    for (Method m : {Method::Fhwa, Method::Usace, Method::Lambda}) report(m, grid);
+  }
+
+  void secondPassMethods(DiscreteModel& model, const PrintGrid& grid) {
+    MethodResult& api = resultOf(results_, Method::Api);
+    computeApiShaftFriction(in_, model, api);
+    ApiTipRules apiRules(in_, api);
+    finish(model, api, apiRules);
+    report(Method::Api, grid);
+
+    if (in_.offshoreMethods != 1) return;
+    using Routine = void (*)(const EngineInput&, DiscreteModel&, CptLookup&, MethodResult&, ReportNotes&);
+    const std::array<std::pair<Method, Routine>, 4> coneMethods = {{{Method::Ngi, computeNgiShaftFriction},
+                                                                    {Method::IcpMtd, computeIcpMtdShaftFriction},
+                                                                    {Method::Fugro, computeFugroShaftFriction},
+                                                                    {Method::Uwa, computeUwaShaftFriction}}};
+    for (const auto& [method, routine] : coneMethods) {
+      MethodResult& r = resultOf(results_, method);
+      ReportNotes notes;
+      routine(in_, model, run_.cpt, r, notes);
+      for (const auto& line : notes) run_.report.line(line);
+      CptTipRules rules(methodInfo(method).pipelineIndex, in_, run_.cpt, r);
+      finish(model, r, rules);
+      report(method, grid);
+    }
+  }
+
+  RunContext& run_;
+  const EngineInput& in_;
+  std::vector<ProfilePoint> profile_;  // snapped to the increment by the first pass
+  MethodResults results_;
+  bool userComputed_ = false;
+  std::vector<int> fhwaPipelineMarks_;
+  UsaceCriticalDepth usaceDepth_;
+};
+
+}  // namespace
+
+int computeAndReport(RunContext& run) {
+  writeInputEcho(run.report, run.input, run.labels);
+  writeResultsHeading(run.report);
+
+  const double segments = DiscreteModel::segmentCountFor(run.input);
+  if (segments > kMaxSegments) {
+    const auto message = segmentLimitMessage(segments);
+    run.console.lines(message);
+    for (const auto& l : message) run.report.line(l);
+    return kStatusInputStop;
+  }
+  if (segments < 1) {
+    const std::vector<std::string> message = {
+        "", "", " ERROR - THE INCREMENT OF PILE LENGTH IS LONGER THAN THE SOIL PROFILE; NO SEGMENT CAN BE FORMED"};
+    run.console.lines(message);
+    for (const auto& l : message) run.report.line(l);
+    return kStatusInputError;
+  }
+
+  CapacityPasses passes(run);
+  passes.execute();
+  return kStatusOk;
+}
 
 }  // namespace kestro

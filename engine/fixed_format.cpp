@@ -134,6 +134,20 @@ std::string E(double value, int width, int digits) {
   return padLeft(body, width);
 }
 
+namespace {
+// The field as it stands, or the whole value after one blank when it does not fit.
+std::string widened(const std::string& field, const std::string& wideField) {
+  if (field.find('*') == std::string::npos) return field;
+  return " " + wideField.substr(wideField.find_first_not_of(' '));
+}
+}  // namespace
+
+std::string wideF(double value, int width, int decimals) {
+  return widened(F(value, width, decimals), F(value, 400, decimals));
+}
+
+std::string wideE(double value, int width, int digits) { return widened(E(value, width, digits), E(value, 40, digits)); }
+
 std::string X(int count) { return std::string(static_cast<size_t>(count > 0 ? count : 0), ' '); }
 
 std::string repeat(char c, int count) { return std::string(static_cast<size_t>(count > 0 ? count : 0), c); }

@@ -21,6 +21,12 @@ std::string E(double value, int width, int digits);
 std::string X(int count);
 std::string repeat(char c, int count);
 
+// Fields of the plot data file, which is read by splitting on blanks: a value
+// too wide for its field is written in full after one blank instead of as
+// asterisks, so the file stays readable.
+std::string wideF(double value, int width, int decimals);
+std::string wideE(double value, int width, int digits);
+
 // Text field Aw: the text cut or blank-padded to w characters.
 std::string A(std::string_view text, int width);
 

@@ -1,0 +1,155 @@
+#include "discrete_model.h"
+
+#include <cmath>
+
+#include "blow_count_friction.h"
+#include "precision.h"
+
+namespace kestro {
+namespace {
+
+bool isSandType(double soilType) { return soilType < 1.5; }
+
+// Critical depth of option 0 from the friction angle of a sand segment: 10, 15
+// or 20 pile diameters by density.
+double criticalDepthByDensity(double phi, double diameter) {
+  if (phi < 33.0) return 10.0 * diameter;
+  if (phi < 36.0) return 15.0 * diameter;
+  return 20.0 * diameter;
+}
+
+}  // namespace
+
+void snapThinLayers(std::vector<ProfilePoint>& profile, double dz) {
+  const double half = dz / 2.0;
+  for (size_t j = 0; j + 1 < profile.size(); ++j) {
+    const double gap = profile[j + 1][kDepth] - profile[j][kDepth];
+    if (gap < half)
+      profile[j + 1][kDepth] = profile[j][kDepth];
+    else if (gap < dz)
+      profile[j + 1][kDepth] = profile[j][kDepth] + dz;
+  }
+}
+
+double DiscreteModel::segmentCountFor(const EngineInput& input) {
+  return std::floor(input.soilDepth / input.incrementLength + kDepthTolerance);
+}
+
+void DiscreteModel::build(const EngineInput& input, std::vector<ProfilePoint>& profile) {
+  dz_ = input.incrementLength;
+  snapThinLayers(profile, dz_);
+  n_ = static_cast<int>(segmentCountFor(input));
+  buildSegments(input, profile);
+  buildStresses(input);
+  buildGrid(input);
+}
+
+void DiscreteModel::buildSegments(const EngineInput& input, const std::vector<ProfilePoint>& profile) {
+  segments_.assign(static_cast<size_t>(n_) + 1, Segment{});
+  const size_t lastInterval = profile.size() - 2;  // 0-based index of the deepest interval
+  size_t j = 0;
+  for (int i = 1; i <= n_; ++i) {
+    Segment& s = segments_[static_cast<size_t>(i)];
+    s.zTop = i == 1 ? 0.0 : segments_[static_cast<size_t>(i) - 1].zBot;
+    s.zBot = s.zTop + dz_;
+    s.length = s.zBot - s.zTop;
+    // The interval is chosen from the segment top: a segment that straddles a
+    // profile boundary takes the upper layer, extrapolated past its bottom.
+    // Below the deepest point the deepest interval is extended.
+    while (j < lastInterval && !(profile[j + 1][kDepth] > s.zTop + kDepthTolerance)) ++j;
+    const ProfilePoint& upper = profile[j];
+    const ProfilePoint& lower = profile[j + 1];
+    s.soilType = upper.soilType();
+    const double thickness = lower[kDepth] - upper[kDepth];
+    const double zMid = s.zTop + dz_ / 2.0;
+    for (int f = kK; f <= kLrfdBearing; ++f) {
+      s[f] = thickness > 0.0 ? upper[f] + (lower[f] - upper[f]) / thickness * (zMid - upper[kDepth]) : upper[f];
+    }
+    // User unit values: English psf scaled to ksf with the tension reduction.
+    if (input.isEnglish()) {
+      s[kFUser] = s[kFUser] * input.tensionFactor / 1000.0;
+      s[kQUser] = s[kQUser] * input.tensionFactor / 1000.0;
+    }
+  }
+}
+
+void DiscreteModel::buildStresses(const EngineInput& input) {
+  const bool english = input.isEnglish();
+  const double diameter = input.outerDiameter / input.diameterPerLength();
+  nodeStress_.assign(static_cast<size_t>(2 * n_) + 1, 0.0);
+  limitedNodeStress_.assign(static_cast<size_t>(2 * n_) + 1, 0.0);
+
+  const int option = input.criticalDepthOption;
+  const double threshold = english ? 3.5 : sp(167.58);  // 3,500 psf
+  criticalDepth_ = option == 2 ? input.criticalDepth : 0.0;
+  bool thresholdReached = false;
+
+  for (int i = 1; i <= n_; ++i) {
+    Segment& s = segment(i);
+    const double gamma = english ? s[kGamma] / 1000.0 : s[kGamma];  // pcf to kcf
+    const double bottom = stress(2 * i - 2) + (s.zBot - s.zTop) * gamma;
+    stress(2 * i - 1) = bottom;
+    stress(2 * i) = bottom;
+
+    // Missing friction angle from the blow count, at the stress in psi.
+    if (s[kPhi] < kMissing && s[kNOrYsr] > 0.0) {
+      const double psi = english ? bottom * 1000.0 / 144.0 : bottom / sp(6.8948);
+      s[kPhi] = frictionAngleFromBlowCount(s[kNOrYsr], psi);
+    }
+    // Missing undrained strength from the cone resistance (held in psf in
+    // English units, converted to ksf here): the top segment always, and
+    // every clay or silt segment. Without the cone methods the field holds
+    // the user's unit end bearing instead, which says nothing of strength.
+    if (input.offshoreMethods == 1 && s[kCu] < kMissing && (i == 1 || !s.isSand())) {
+      const double qc = english ? s[kQcOrQUser] / 1000.0 : s[kQcOrQUser];
+      s[kCu] = qc / 15.0;
+    }
+
+    if (option == 1 && i > 1 && !thresholdReached && bottom > threshold) {
+      criticalDepth_ = s.zBot;
+      thresholdReached = true;
+    }
+    if (option == 0 && isSandType(s.soilType)) criticalDepth_ = criticalDepthByDensity(s[kPhi], diameter);
+  }
+
+  for (int i = 2; i <= n_; ++i) {
+    const Segment& s = segment(i);
+    if (option == 0 && isSandType(s.soilType)) criticalDepth_ = criticalDepthByDensity(s[kPhi], diameter);
+    double limited = stress(2 * i - 1);
+    // A critical depth of zero (no sand to set it, or a stress threshold never
+    // reached) sets no limit: every stress below the surface would be zero.
+    if (criticalDepth_ > kDepthTolerance && criticalDepth_ <= s.zBot) {
+      int k = 2;
+      while (k < n_ && segment(k).zBot < criticalDepth_) ++k;
+      const int j = k - 1;
+      const Segment& above = segment(j);
+      const double gamma = english ? above[kGamma] / 1000.0 : above[kGamma];
+      limited = stress(2 * j - 2) + (criticalDepth_ - above.zTop) * gamma;
+    }
+    limitedNodeStress_[static_cast<size_t>(2 * i - 1)] = limited;
+  }
+  if (n_ >= 1) limitedNodeStress_[1] = stress(1);
+  for (int i = 1; i <= n_; ++i)
+    limitedNodeStress_[static_cast<size_t>(2 * i)] = limitedNodeStress_[static_cast<size_t>(2 * i - 1)];
+}
+
+void DiscreteModel::buildGrid(const EngineInput& input) {
+  steps_ = static_cast<int>(std::floor(input.embeddedLength() / dz_ + kDepthTolerance));
+  grid_.assign(static_cast<size_t>(steps_) + 1, 0.0);
+  soilTypeAtStep_.assign(static_cast<size_t>(steps_) + 1, 0.0);
+  for (int k = 1; k <= steps_; ++k) grid_[static_cast<size_t>(k)] = grid_[static_cast<size_t>(k) - 1] + dz_;
+  for (int k = 0; k <= steps_; ++k)
+    soilTypeAtStep_[static_cast<size_t>(k)] = segment(k == 0 ? 1 : segmentAt(grid_[static_cast<size_t>(k)])).soilType;
+}
+
+int DiscreteModel::segmentAt(double depth) const {
+  int s = 1;
+  double sum = segment(1).length;
+  while (s < n_ && depth - sum > kDepthTolerance) {
+    ++s;
+    sum += segment(s).length;
+  }
+  return s;
+}
+
+}  // namespace kestro

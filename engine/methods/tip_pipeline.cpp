@@ -1,0 +1,167 @@
+#include "tip_pipeline.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "api.h"
+#include "precision.h"
+
+namespace kestro {
+namespace {
+
+const double kQuarterPi = sp(0.7853975);
+
+// A quantity linear within each segment, integrated from the ground surface.
+// Below the deepest segment its bottom value holds.
+class SegmentIntegral {
+ public:
+  SegmentIntegral(const DiscreteModel& model, std::vector<NodePair> values)
+      : model_(model), values_(std::move(values)), cumulative_(values_.size(), 0.0) {
+    for (int i = 1; i <= model.segmentCount(); ++i) {
+      const NodePair& v = values_[static_cast<size_t>(i)];
+      cumulative_[static_cast<size_t>(i)] =
+          cumulative_[static_cast<size_t>(i) - 1] + model.segment(i).length * (v.top + v.bottom) / 2.0;
+    }
+  }
+
+  double upTo(double z) const {
+    if (z <= 0.0) return 0.0;
+    const int n = model_.segmentCount();
+    const Segment& last = model_.segment(n);
+    if (z >= last.zBot) return cumulative_[static_cast<size_t>(n)] + (z - last.zBot) * values_[static_cast<size_t>(n)].bottom;
+    const int s = model_.segmentAt(z);
+    const Segment& seg = model_.segment(s);
+    const NodePair& v = values_[static_cast<size_t>(s)];
+    const double part = z - seg.zTop;
+    const double atZ = v.top + (v.bottom - v.top) * part / seg.length;
+    return cumulative_[static_cast<size_t>(s) - 1] + part * (v.top + atZ) / 2.0;
+  }
+
+ private:
+  const DiscreteModel& model_;
+  std::vector<NodePair> values_;
+  std::vector<double> cumulative_;
+};
+
+// A node value at a depth, linear within the segment containing it.
+double atDepth(const DiscreteModel& model, const std::vector<NodePair>& values, double z) {
+  const int s = model.segmentAt(z);
+  const Segment& seg = model.segment(s);
+  const NodePair& v = values[static_cast<size_t>(s)];
+  return v.top + (v.bottom - v.top) * (z - seg.zTop) / seg.length;
+}
+
+// Tip area (ft² or m²): the section at the tip of a tapered pile.
+double tipArea(const EngineInput& input) {
+  if (input.ncTipArea > 1e-4) return input.ncTipArea;
+  double d = input.outerDiameter / input.diameterPerLength();
+  if (input.taperAngle > 0.0) d -= 2.0 * input.embeddedLength() * std::tan(input.taperAngle * sp(0.01745));
+  return kQuarterPi * d * d;
+}
+
+}  // namespace
+
+NodePair computedPlugFriction(const DiscreteModel& model, int i) {
+  const Segment& s = model.segment(i);
+  if (s.soilType - 1.0 > 1e-6) {
+    const double friction = apiAdhesionFactor(s[kCu], std::max(model.stressBottom(i), kMissing)) * s[kCu];
+    return {friction, friction};
+  }
+  return {std::min(apiSandFriction(s[kK], model.stressTop(i), s[kPhi]), s[kFmax]),
+          std::min(apiSandFriction(s[kK], model.stressBottom(i), s[kPhi]), s[kFmax])};
+}
+
+double pileSelfWeight(const EngineInput& input, double penetration) {
+  const bool english = input.isEnglish();
+  const double areaDivisor = english ? 144.0 : 1000000.0;
+  const double d = input.outerDiameter;
+  const double di = input.innerDiameter;
+  double area = kQuarterPi * (d * d - di * di) / areaDivisor;
+  if (input.constantArea > 1e-6) area = english ? input.constantArea / 144.0 : input.constantArea;
+  double unitWeight = english ? sp(0.49) : sp(76.97263);  // steel
+  if (input.pileType == 2) unitWeight = english ? sp(0.05) : sp(7.8543506);  // timber
+  if (input.pileType == 3) unitWeight = english ? sp(0.15) : sp(23.563051);  // concrete
+  const double water = english ? sp(0.0624) : sp(9.8);
+  const double waterTable = sp(0.1);
+  if (penetration <= waterTable) return area * unitWeight * penetration;
+  return area * unitWeight * waterTable + area * (unitWeight - water) * (penetration - waterTable);
+}
+
+TipResult runTipPipeline(const EngineInput& input, const DiscreteModel& model, TipRules& rules) {
+  const int n = model.segmentCount();
+  const bool english = input.isEnglish();
+  const double perLength = input.diameterPerLength();
+  const double areaDivisor = english ? 144.0 : 1000000.0;
+  const double d = input.outerDiameter;
+  const double denh = input.endSectionInnerDiameter;
+  const double annulusArea = kQuarterPi * (d * d - denh * denh) / areaDivisor;
+  const double aTip = tipArea(input);
+
+  std::vector<NodePair> plugged(static_cast<size_t>(n) + 1);    // Qn = A_tip·q
+  std::vector<NodePair> unplugged(static_cast<size_t>(n) + 1);  // Qunp = Qann + Fin
+  std::vector<NodePair> plugInside(static_cast<size_t>(n) + 1); // Fin
+  std::vector<NodePair> bearingCap(static_cast<size_t>(n) + 1); // A_tip·qmax
+  double fin = 0.0;
+  for (int i = 1; i <= n; ++i) {
+    const Segment& s = model.segment(i);
+    const NodePair q = rules.unitEndBearing(model, i);
+    const NodePair qa = rules.annulusBearing(model, i, q);
+    const NodePair annulus = input.ncTipArea > 1e-4 ? NodePair{input.ncTipArea * qa.top, input.ncTipArea * qa.bottom}
+                                                    : NodePair{qa.top * annulusArea, qa.bottom * annulusArea};
+    const NodePair inside = rules.plugFriction(model, i);
+    NodePair& f = plugInside[static_cast<size_t>(i)];
+    f.top = fin;
+    f.bottom = fin + s.length * (inside.top + inside.bottom) / 2.0 * sp(3.14159) * (denh / perLength);
+    fin = f.bottom;
+    if (input.plugCondition == 2) f = {0.0, 0.0};  // unplugged: the plug carries nothing
+    unplugged[static_cast<size_t>(i)] = {annulus.top + f.top, annulus.bottom + f.bottom};
+    NodePair& qn = plugged[static_cast<size_t>(i)];
+    qn = {aTip * q.top, aTip * q.bottom};
+    if (rules.pluggedAtLeastAnnulus()) qn = {std::max(qn.top, annulus.top), std::max(qn.bottom, annulus.bottom)};
+    bearingCap[static_cast<size_t>(i)] = {aTip * s[kQmax], aTip * s[kQmax]};
+  }
+
+  const SegmentIntegral pluggedIntegral(model, plugged);
+  const SegmentIntegral capIntegral(model, bearingCap);
+  const double dFt = d / perLength;
+  const double lenh = input.endSectionLength;
+  const bool closedEnded = input.innerDiameter < 1e-10 || denh < 1e-10;
+
+  TipResult result;
+  const size_t steps = static_cast<size_t>(model.lastStep()) + 1;
+  result.tip.assign(steps, 0.0);
+  result.mark.assign(steps, kMarkNormal);
+  for (int k = 0; k <= model.lastStep(); ++k) {
+    const double depth = model.penetration(k);
+    const double lowerFin = depth - lenh > 0.0 ? atDepth(model, plugInside, depth - lenh) : 0.0;
+    const double unpluggedForce = atDepth(model, unplugged, depth) - lowerFin;
+
+    const double top = std::max(depth - 1.5 * dFt, 0.0);
+    const double bottom = depth + 1.5 * dFt;
+    const double averaged = (pluggedIntegral.upTo(bottom) - pluggedIntegral.upTo(top)) / (3.0 * dFt);
+    const double cap = (capIntegral.upTo(bottom) - capIntegral.upTo(top)) / (3.0 * dFt);
+    const double pluggedForce = std::min(averaged, cap);
+
+    double tip = pluggedForce;
+    int mark = kMarkNormal;
+    if (!closedEnded) {
+      if (unpluggedForce - pluggedForce <= 1e-6) {
+        tip = unpluggedForce;
+        mark = denh < 1e-4 && lenh > 1e-4 ? kMarkNormal : kMarkPlugFriction;
+      }
+      if (input.plugCondition == 1) {
+        tip = pluggedForce;
+        mark = kMarkNormal;
+      } else if (input.plugCondition == 2) {
+        tip = unpluggedForce;
+        mark = kMarkPlugFriction;
+      }
+    }
+    if (input.isTension()) tip = pileSelfWeight(input, depth);
+    result.tip[static_cast<size_t>(k)] = tip;
+    result.mark[static_cast<size_t>(k)] = mark;
+  }
+  return result;
+}
+
+}  // namespace kestro
