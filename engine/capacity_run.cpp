@@ -6,6 +6,7 @@
 
 #include "fixed_format.h"
 #include "input_echo.h"
+#include "loadtransfer/load_transfer_analysis.h"
 #include "method_catalogue.h"
 #include "method_output.h"
 #include "methods/api.h"
@@ -51,7 +52,7 @@ class CapacityPasses {
  public:
   explicit CapacityPasses(RunContext& run) : run_(run), in_(run.input), profile_(run.input.points) {}
 
-  void execute() {
+  int execute() {
     for (int pass = 1; pass <= 2; ++pass) {
       DiscreteModel model;
       model.build(in_, profile_);
@@ -63,8 +64,10 @@ class CapacityPasses {
         firstPassMethods(model, grid);
       } else {
         secondPassMethods(model, grid);
+        return loadTransfer(model, grid);
       }
     }
+    return kStatusOk;
   }
 
   MethodResults& results() { return results_; }
@@ -170,6 +173,25 @@ class CapacityPasses {
     }
   }
 
+  // The chosen method's skin friction and tip resistance, the tip before the
+  // LRFD bearing factor (a factor of zero would make it unrecoverable).
+  int loadTransfer(const DiscreteModel& model, const PrintGrid& grid) {
+    const MethodResult& chosen = results_[static_cast<size_t>(in_.loadTransferMethod)];
+    LoadTransferInputs inputs;
+    if (chosen.computed) {
+      inputs.skinFriction = chosen.loadTransferFriction;
+      inputs.tip = chosen.tipResult.tip;
+    } else {
+      const size_t steps = static_cast<size_t>(model.lastStep()) + 1;
+      inputs.skinFriction.assign(steps, 0.0);
+      inputs.tip.assign(steps, 0.0);
+      run_.report.blankLines(2);
+      run_.report.line(" NOTE - THE METHOD CHOSEN FOR LOAD TRANSFER HAS NO RESULTS (NO USER UNIT VALUES ARE GIVEN);");
+      run_.report.line(" THE LOAD-TRANSFER ANALYSIS BELOW USES NO SKIN FRICTION AND NO TIP RESISTANCE.");
+    }
+    return runLoadTransferAnalysis(run_, model, profile_, inputs, grid.rows());
+  }
+
   RunContext& run_;
   const EngineInput& in_;
   std::vector<ProfilePoint> profile_;  // snapped to the increment by the first pass
@@ -201,8 +223,7 @@ int computeAndReport(RunContext& run) {
   }
 
   CapacityPasses passes(run);
-  passes.execute();
-  return kStatusOk;
+  return passes.execute();
 }
 
 }  // namespace kestro

@@ -58,6 +58,7 @@ class DiscreteModel {
   // Penetration grid: steps k = 0..lastStep(), L(k) built by adding dz.
   int lastStep() const { return steps_; }
   double penetration(int k) const { return grid_[static_cast<size_t>(k)]; }
+  const std::vector<double>& grid() const { return grid_; }
   double soilTypeAtStep(int k) const { return soilTypeAtStep_[static_cast<size_t>(k)]; }
 
   // The segment containing a depth (a depth on a boundary belongs to the

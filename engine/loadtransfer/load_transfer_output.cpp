@@ -1,0 +1,88 @@
+#include "load_transfer_output.h"
+
+#include "fixed_format.h"
+
+namespace kestro {
+
+using namespace fmt;
+
+void writeTzHeading(TextFileWriter& report, bool english) {
+  report.line(X(8) + "T-Z CURVE   NO. OF   DEPTH TO CURVE   LOAD TRANSFER   PILE MOVEMENT");
+  report.line(X(11) + "NO." + X(6) + "POINTS" + X(8) + (english ? "FT." : "M. ") + X(14) + (english ? "PSI" : "KPA") +
+              X(13) + (english ? "IN." : "M. "));
+  report.line("");
+}
+
+std::vector<std::string> tzCurveLines(int number, double depthBelowGround, const CurvePoints& points) {
+  std::vector<std::string> lines;
+  lines.push_back(X(8) + I(number, 5) + I(kCurvePoints, 11) + wideE(depthBelowGround, 16, 4));
+  for (size_t j = 0; j < kCurvePoints; ++j) lines.push_back(X(40) + wideE(points.load[j], 17, 4) + wideE(points.movement[j], 16, 4));
+  return lines;
+}
+
+void writeLoadTransferBanner(TextFileWriter& report) {
+  report.blankLines(2);
+  report.line(X(12) + "AN ASTERISK WILL BE PLACED IN THE END-BEARING COLUMN");
+  report.line(X(12) + "IF THE TIP RESISTANCE IS CONTROLLED BY THE FRICTION");
+  report.line(X(12) + "OF SOIL PLUG INSIDE AN OPEN-ENDED PIPE PILE.");
+  report.line(X(16) + repeat('*', 49));
+  report.line(X(16) + "* COMPUTE LOAD-DISTRIBUTION AND LOAD-SETTLEMENT *");
+  report.line(X(16) + "* CURVES FOR AXIAL LOADING                      *");
+  report.line(X(16) + repeat('*', 49));
+}
+
+void writeTzCurves(TextFileWriter& report, TextFileWriter& plot, const std::vector<TzCurve>& curves,
+                   const OutputUnits& units) {
+  writeTzHeading(report, units.english);
+  std::vector<std::string> lines;
+  int number = 0;
+  for (const TzCurve& c : curves) {
+    const double belowGround = (c.depth - units.stickup) / units.perDepthUnit;
+    if (belowGround < -1e-6) continue;  // on the stick-up, in air
+    for (auto& l : tzCurveLines(++number, belowGround, c.points)) lines.push_back(std::move(l));
+  }
+  plot.line(countField(number));
+  for (const auto& l : lines) {
+    report.line(l);
+    plot.line(l);
+  }
+}
+
+void writeQwTable(TextFileWriter& report, const QwCurve& tip, bool english) {
+  report.blankLines(3);
+  report.line(X(8) + "TIP   LOAD" + X(8) + "TIP MOVEMENT");
+  report.line(X(12) + (english ? "KIP" : "KN.") + X(15) + (english ? "IN." : "M. "));
+  report.line("");
+  const double perForce = english ? 1000.0 : 1.0;
+  for (size_t j = 0; j < kCurvePoints; ++j)
+    report.line(E(tip.points.load[j] / perForce, 18, 4) + E(tip.points.movement[j], 19, 4));
+}
+
+void writeLoadDistribution(TextFileWriter& plot, const std::vector<LoadStepResult>& steps, bool english) {
+  const double perDepth = english ? 12.0 : 1.0;
+  const double perForce = english ? 1000.0 : 1.0;
+  for (const LoadStepResult& step : steps)
+    for (const ElementResult& e : step.elements)
+      plot.line(X(3) + wideE(e.midDepth / perDepth, 10, 3) + X(3) + wideE(e.averageLoad / perForce, 10, 3) + X(3) +
+                wideE(e.midMovement, 10, 3));
+}
+
+void writeLoadSettlement(TextFileWriter& report, TextFileWriter& plot, const std::vector<LoadStepResult>& steps,
+                         bool english) {
+  report.blankLines(3);
+  report.line(X(22) + "LOAD VERSUS SETTLEMENT CURVE");
+  report.line(X(22) + repeat('*', 28));
+  report.line(X(8) + "TOP  LOAD     TOP MOVEMENT       TIP  LOAD " + X(5) + "TIP MOVEMENT");
+  const std::string force = english ? "KIP" : "KN.";
+  const std::string length = english ? "IN." : "M. ";
+  report.line(X(11) + force + X(13) + length + X(14) + force + X(12) + length);
+  const double perForce = english ? 1000.0 : 1.0;
+  for (const LoadStepResult& s : steps) {
+    const std::string line = wideE(s.topLoad / perForce, 17, 4) + wideE(s.topMovement, 16, 4) +
+                             wideE(s.tipLoad / perForce, 16, 4) + wideE(s.tipMovement, 16, 4);
+    report.line(line);
+    plot.line(line);
+  }
+}
+
+}  // namespace kestro

@@ -1,0 +1,31 @@
+#include "peak_load_transfer.h"
+
+#include <cstddef>
+
+#include "precision.h"
+
+namespace kestro {
+
+double PeakLoadTransfer::at(double& depth) const {
+  const int n = static_cast<int>(qs_.size()) - 1;
+  if (n < 1) return 0.0;
+  auto q = [&](int k) { return qs_[static_cast<std::size_t>(k)]; };
+  int k = 1;
+  while (k <= n && !(depth < grid_[static_cast<std::size_t>(k)])) ++k;
+  if (k > n) {
+    k = n;
+    depth = grid_[static_cast<std::size_t>(n)];
+  }
+  double slope = 0;
+  if (k < n && q(k - 1) > 1e-5)
+    slope = (q(k + 1) - q(k - 1)) / (2.0 * dz_);  // central difference
+  else if (k < n)
+    slope = (q(k + 1) - q(k)) / dz_;  // forward: no friction above yet
+  else
+    slope = (q(k) - q(k - 1)) / dz_;  // backward at the tip
+  const double pi = sp(3.1416);
+  if (english_) return slope * 1000.0 / diameter_ / 12.0 / pi;  // kips/ft to psi
+  return slope / diameter_ / pi;                                 // kN/m to kPa
+}
+
+}  // namespace kestro
