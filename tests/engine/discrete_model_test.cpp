@@ -1,0 +1,165 @@
+// The discretised soil profile: snapping, segments, stresses, friction angle
+// from blow counts, critical depth.
+#include "discrete_model.h"
+
+#include <gtest/gtest.h>
+
+#include "blow_count_friction.h"
+#include "model_fixture.h"
+
+namespace kestro {
+namespace {
+
+using namespace kestro::testing;
+
+std::vector<ProfilePoint> profileAt(const std::vector<double>& depths) {
+  std::vector<ProfilePoint> p(depths.size());
+  for (size_t i = 0; i < depths.size(); ++i) p[i][kDepth] = depths[i];
+  return p;
+}
+
+struct SnapCase {
+  const char* name;
+  std::vector<double> depths;
+  std::vector<double> expected;
+};
+
+class Snapping : public ::testing::TestWithParam<SnapCase> {};
+
+TEST_P(Snapping, MovesOnlyTheThinLayerBoundary) {
+  const SnapCase& c = GetParam();
+  auto profile = profileAt(c.depths);
+  snapThinLayers(profile, 1.0);
+  for (size_t i = 0; i < c.expected.size(); ++i) EXPECT_DOUBLE_EQ(profile[i].depth(), c.expected[i]) << c.name << " point " << i;
+  snapThinLayers(profile, 1.0);  // a second pass changes nothing
+  for (size_t i = 0; i < c.expected.size(); ++i) EXPECT_DOUBLE_EQ(profile[i].depth(), c.expected[i]) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Snapping,
+    ::testing::Values(
+        SnapCase{"thick layers stay", {0, 10, 10, 20, 20, 30}, {0, 10, 10, 20, 20, 30}},
+        SnapCase{"0.4 dz layer merges", {0, 10, 10, 10.4, 10.4, 30}, {0, 10, 10, 10, 10, 30}},
+        SnapCase{"0.7 dz layer widens to dz", {0, 10, 10, 10.7, 10.7, 30}, {0, 10, 10, 11, 11, 30}},
+        SnapCase{"deeper boundary stays", {0, 10, 10, 10.7, 10.7, 20, 20, 30}, {0, 10, 10, 11, 11, 20, 20, 30}}));
+
+ProjectSpec twoLayerProject() {
+  ProjectSpec p;
+  p.totalLength = 20;
+  p.layers = {Layer::sand(10, 30, 60), Layer::clay(40, {1000, 1600}, {600, 900})};
+  return p;
+}
+
+TEST(DiscreteModel, SegmentOnABoundaryTakesTheLayerBelow) {
+  ModelFixture f(twoLayerProject());
+  ASSERT_EQ(f.model.segmentCount(), 40);
+  EXPECT_EQ(f.model.segment(10).soilType, 1.0);  // 9..10 ft: sand
+  EXPECT_EQ(f.model.segment(11).soilType, 2.0);  // top exactly on the boundary: clay
+  // Clay values at the mid-depth 10.5 ft: 1.0 + 0.6·0.5/30 ksf.
+  EXPECT_NEAR(f.model.segment(11)[kCu], 1.0 + 0.6 * 0.5 / 30.0, 1e-12);
+}
+
+TEST(DiscreteModel, SegmentStraddlingABoundaryTakesTheLayerAbove) {
+  ProjectSpec p = twoLayerProject();
+  p.increment = 0.75;  // 13th segment spans 9.0 .. 9.75, 14th 9.75 .. 10.5
+  ModelFixture f(p);
+  EXPECT_EQ(f.model.segment(14).soilType, 1.0);
+  // Extrapolated past the sand layer's bottom: φ stays 30 (uniform), γ' too.
+  EXPECT_DOUBLE_EQ(f.model.segment(14)[kPhi], 30.0);
+}
+
+TEST(DiscreteModel, StressesAccumulateAtTheNodes) {
+  ModelFixture f(twoLayerProject());
+  EXPECT_DOUBLE_EQ(f.model.stress(0), 0.0);
+  EXPECT_NEAR(f.model.stressBottom(1), 0.060, 1e-12);  // 60 pcf over 1 ft
+  EXPECT_NEAR(f.model.stressBottom(10), 0.600, 1e-12);
+  EXPECT_NEAR(f.model.stressTop(11), 0.600, 1e-12);
+  EXPECT_NEAR(f.model.stressBottom(11), 0.650, 1e-12);
+}
+
+struct PhiCase {
+  double n, p, phi;
+};
+
+TEST(FrictionAngleFromBlowCount, ChartValues) {
+  const PhiCase cases[] = {
+      //  N     p psi  φ
+      {8, 30, 31},             // 20 < p < 40, 6 < N < 10
+      {4, 0, 34},              // curve at p = 0
+      {4, 20, 30},             // N < 6 at 20 psi
+      {15, 10, 38},            // halfway between 42 (p = 0) and 34 (p = 20)
+      {30, 20, 39},            // curve at 20 psi
+      {30, 30, 37.5},          // halfway between 39 and 36
+      {30, 40, 36},            // curve at 40 psi
+      {3, 30, 30},             // loose soil at middle stress
+      {95, 30, 50},            // very dense
+      {12, 50, 31.4},          // 40 psi curve between 10 and 15
+      {8, 50, 30.5},           // chosen: 30° at N = 6 rising to the chart's 31° at N = 10
+      {95, 50, 44},            // chosen: the chart's last value
+  };
+  for (const auto& c : cases) EXPECT_NEAR(frictionAngleFromBlowCount(c.n, c.p), c.phi, 1e-9) << "N " << c.n << " p " << c.p;
+}
+
+TEST(DiscreteModel, MissingFrictionAngleComesFromTheBlowCount) {
+  ProjectSpec p = twoLayerProject();
+  p.layers[0].phi = 0;
+  p.layers[0].blowCount = 8;
+  ModelFixture f(p);
+  const double psi = f.model.stressBottom(3) * 1000.0 / 144.0;
+  EXPECT_NEAR(f.model.segment(3)[kPhi], frictionAngleFromBlowCount(8, psi), 1e-12);
+  EXPECT_GT(f.model.segment(3)[kPhi], 30.0);
+}
+
+TEST(DiscreteModel, UndrainedStrengthFromConeResistanceInKsf) {
+  ProjectSpec p = twoLayerProject();
+  p.layers[1].cu = 0;
+  p.layers[1].qc = 30000;  // psf
+  ModelFixture f(p);
+  EXPECT_NEAR(f.model.segment(15)[kCu], 30.0 / 15.0, 1e-12);  // 30 ksf / 15 = 2 ksf
+}
+
+TEST(DiscreteModel, UserCriticalDepthHoldsTheStress) {
+  ProjectSpec p = twoLayerProject();
+  p.criticalDepthOption = 2;
+  p.criticalDepth = 5.5;
+  ModelFixture f(p);
+  // Above 5.5 ft the limited stress is the stress; at and below, the stress
+  // at 5.5 ft extrapolated from the top of the segment above the one holding it.
+  EXPECT_DOUBLE_EQ(f.model.limitedStress(2 * 5 - 1), f.model.stressBottom(5));
+  const double atCritical = f.model.stressTop(5) + (5.5 - 4.0) * 0.060;
+  for (int i : {6, 10, 20, 40}) EXPECT_NEAR(f.model.limitedStress(2 * i - 1), atCritical, 1e-12) << i;
+}
+
+TEST(DiscreteModel, StressThresholdNeverReachedSetsNoLimit) {
+  ProjectSpec p = twoLayerProject();
+  p.criticalDepthOption = 1;  // 3.5 ksf is never reached in 40 ft of this soil
+  ModelFixture f(p);
+  for (int i : {2, 20, 40}) EXPECT_DOUBLE_EQ(f.model.limitedStress(2 * i - 1), f.model.stressBottom(i));
+}
+
+TEST(DiscreteModel, DensityCriticalDepthFromTheSand) {
+  ProjectSpec p = twoLayerProject();
+  p.criticalDepthOption = 0;
+  p.layers[0].bottomDepth = 30;
+  p.layers[1].bottomDepth = 40;
+  p.layers[0].phi = 34;  // 15 diameters: 15 · 2 ft = 30 ft
+  ModelFixture f(p);
+  EXPECT_DOUBLE_EQ(f.model.limitedStress(2 * 29 - 1), f.model.stressBottom(29));
+  EXPECT_LT(f.model.limitedStress(2 * 35 - 1), f.model.stressBottom(35));
+}
+
+TEST(DiscreteModel, PenetrationGridAndSegmentWalk) {
+  ModelFixture f(twoLayerProject());
+  EXPECT_EQ(f.model.lastStep(), 20);
+  EXPECT_DOUBLE_EQ(f.model.penetration(20), 20.0);
+  EXPECT_EQ(f.model.segmentAt(0.0), 1);
+  EXPECT_EQ(f.model.segmentAt(1.0), 1);   // a boundary belongs to the segment above
+  EXPECT_EQ(f.model.segmentAt(1.0000001), 1);  // within the tolerance
+  EXPECT_EQ(f.model.segmentAt(1.5), 2);
+  EXPECT_EQ(f.model.soilTypeAtStep(10), 1.0);
+  EXPECT_EQ(f.model.soilTypeAtStep(11), 2.0);
+  EXPECT_EQ(f.model.segmentAt(1000.0), 40);  // never beyond the profile
+}
+
+}  // namespace
+}  // namespace kestro
