@@ -1,0 +1,79 @@
+#pragma once
+// TDataCombo: the numeric entry field on a combo box whose list can offer
+// named values: item i of the list stands for the number text Values[i].
+// It checks its entry like TDataEdit but leaves the text as typed, formats
+// with 8 significant digits, and lets only digits, "-", "." and "E" be typed.
+
+#include "NumericEntry.h"
+#include "NumericField.h"
+
+#include <QComboBox>
+#include <QPointer>
+#include <QStringList>
+
+#include <QLabel>
+
+namespace kestro {
+
+class TDataCombo : public QComboBox, public TNumericField {
+    Q_OBJECT
+
+public:
+    explicit TDataCombo(QWidget* parent = nullptr);
+
+    // Reading maps a text equal to one of the items to its Values entry first
+    // (the text then shows that number), then evaluates.
+    long double Number();
+    void SetNumber(long double value) { entry_.SetNumber(value); }
+
+    long double MaxVal() const { return entry_.MaxVal(); }
+    void SetMaxVal(long double value) { entry_.SetMaxVal(value); }
+    long double MinVal() const { return entry_.MinVal(); }
+    void SetMinVal(long double value) { entry_.SetMinVal(value); }
+    bool IntegerOnly() const { return entry_.IntegerOnly(); }
+    void SetIntegerOnly(bool on) { entry_.SetIntegerOnly(on); }
+
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+    QString UnitsString() const { return unitsString_; }
+    void SetUnitsString(const QString& units);
+    QLabel* EditLabel() const { return label_; }
+    void SetEditLabel(QLabel* label);
+    int Units() const { return units_; }
+    void SetUnits(int units);
+
+    // The number texts parallel to the items.
+    QStringList& Values() { return values_; }
+    const QStringList& Values() const { return values_; }
+
+    void SetLoading(bool loading) { entry_.SetLoading(loading); }
+
+    bool EntryIsValid() override;
+    QString LabelText() const;
+
+signals:
+    void entered();
+    void exited();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QString Format(long double value) const;
+    QString MapItemToValue(const QString& text);
+    void DoExit();
+    void RefreshLabel();
+
+    NumericEntry entry_;
+    QStringList values_;
+    QString caption_;
+    QString unitsString_;
+    QPointer<QLabel> label_;
+    int units_ = 1;
+    bool validating_ = false;
+};
+
+} // namespace kestro

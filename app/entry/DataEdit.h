@@ -1,0 +1,76 @@
+#pragma once
+// TDataEdit: the single-line numeric entry field of every dialog. It holds a
+// number as text, accepts an arithmetic expression (evaluated when the field
+// is left), keeps the value within MinVal..MaxVal, can insist on integers and
+// keeps a companion label showing its caption and units in the project's
+// unit system.
+
+#include "NumericEntry.h"
+#include "NumericField.h"
+
+#include <QLineEdit>
+#include <QPointer>
+
+#include <QLabel>
+
+namespace kestro {
+
+class TDataEdit : public QLineEdit, public TNumericField {
+    Q_OBJECT
+
+public:
+    explicit TDataEdit(QWidget* parent = nullptr);
+
+    long double Number() const { return entry_.Number(); }
+    void SetNumber(long double value) { entry_.SetNumber(value); }
+
+    long double MaxVal() const { return entry_.MaxVal(); }
+    void SetMaxVal(long double value) { entry_.SetMaxVal(value); }
+    long double MinVal() const { return entry_.MinVal(); }
+    void SetMinVal(long double value) { entry_.SetMinVal(value); }
+    bool IntegerOnly() const { return entry_.IntegerOnly(); }
+    void SetIntegerOnly(bool on) { entry_.SetIntegerOnly(on); }
+    bool Hex() const { return hex_; }
+    void SetHex(bool on) { hex_ = on; }
+
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+    QString UnitsString() const { return unitsString_; }
+    void SetUnitsString(const QString& units);
+    QLabel* EditLabel() const { return label_; }
+    void SetEditLabel(QLabel* label);
+    int Units() const { return units_; }
+    void SetUnits(int units); // 1 English, 2 SI, 3 the units string unchanged
+
+    // Stores properties without clamping while a dialog sets them up.
+    void SetLoading(bool loading) { entry_.SetLoading(loading); }
+
+    bool EntryIsValid() override;
+    // The label text the field gives its label (also without a label).
+    QString LabelText() const;
+
+signals:
+    void entered(); // the field got the focus
+    void exited();  // the field is being left, before its entry is checked
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QString Format(long double value) const;
+    void DoExit();
+    void RefreshLabel();
+
+    NumericEntry entry_;
+    bool hex_ = false;
+    QString caption_;
+    QString unitsString_;
+    QPointer<QLabel> label_;
+    int units_ = 1;
+    bool validating_ = false; // a message shown while checking must not check again
+};
+
+} // namespace kestro

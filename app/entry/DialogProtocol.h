@@ -1,0 +1,24 @@
+#pragma once
+// The rules every input dialog follows with its numeric fields: a dialog does
+// not close, and does not give up activation, while the field the user is in
+// holds an invalid entry; the field keeps the focus and shows its message.
+
+class QWidget;
+
+namespace kestro {
+
+class TNumericField;
+
+// The numeric field that is the form's active control, if any.
+TNumericField* ActiveNumericField(QWidget* form);
+
+// On closing: false (refuse the close) when the active control is a numeric
+// field whose entry is not valid.
+bool FormMayClose(QWidget* form);
+
+// On deactivation: when the active numeric field is not valid, the form is
+// brought to the front again and false is returned (store nothing); true
+// means the dialog may store its values.
+bool FormMayDeactivate(QWidget* form);
+
+} // namespace kestro

@@ -1,0 +1,16 @@
+#pragma once
+// Gives the focus back to a field after a failed check. It goes through the
+// event loop, after the message and whatever focus change is under way, so
+// that the field ends up focused and its window active again.
+
+class QWidget;
+
+namespace kestro {
+
+void ReturnFocus(QWidget* field);
+
+// Brings a dialog to the front again (also as a child window of the main
+// window), through the event loop.
+void BringToFront(QWidget* form);
+
+} // namespace kestro

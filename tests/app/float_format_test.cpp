@@ -1,0 +1,83 @@
+// Number texts: the general format with 18 (fields) and 8 (cells) significant
+// digits, and the "$" hexadecimal display.
+
+#include "entry/FloatFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace kestro {
+namespace {
+
+struct FormatCase {
+    long double value;
+    int digits;
+    const char* text;
+};
+
+std::ostream& operator<<(std::ostream& os, const FormatCase& c) { return os << c.text; }
+
+class FormatsAs : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatsAs, General)
+{
+    const FormatCase& c = GetParam();
+    EXPECT_EQ(FormatGeneral(c.value, c.digits).toStdString(), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FormatsAs, testing::Values(
+    FormatCase{0,                    18, "0"},
+    FormatCase{1,                    18, "1"},
+    FormatCase{-2.5L,                18, "-2.5"},
+    FormatCase{14,                   18, "14"},
+    FormatCase{1.0L / 3,             18, "0.333333333333333333"},
+    FormatCase{1.0L / 3,              8, "0.33333333"},
+    FormatCase{1.5E-6L,              18, "1.5E-6"},
+    FormatCase{1E20L,                18, "1E20"},
+    FormatCase{123456789012345678.0L,18, "123456789012345678"},   // 18 integer digits: fixed
+    FormatCase{1234567890123456789.0L,18,"1.23456789012345679E18"},
+    FormatCase{0.0001L,               8, "0.0001"},
+    FormatCase{0.00005L,              8, "5E-5"},
+    FormatCase{123456.789L,           8, "123456.79"},
+    FormatCase{99999999.5L,           8, "1E8"},                   // rounding carries into a new digit
+    FormatCase{12345678.0L,           8, "12345678"},
+    FormatCase{-1.25E-12L,            8, "-1.25E-12"}));
+
+struct HexCase {
+    long double value;
+    const char* text;
+};
+
+std::ostream& operator<<(std::ostream& os, const HexCase& c) { return os << c.text; }
+
+class HexFormatsAs : public testing::TestWithParam<HexCase> {};
+
+TEST_P(HexFormatsAs, Hex)
+{
+    EXPECT_EQ(FormatHex(GetParam().value).toStdString(), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HexFormatsAs, testing::Values(
+    HexCase{255,           "$00FF"},
+    HexCase{31,            "$001F"},
+    HexCase{65536,         "$10000"},
+    HexCase{2.5L,          "$0002"},        // halves to even
+    HexCase{3.5L,          "$0004"},
+    HexCase{-1,            "$FFFFFFFF"},
+    HexCase{2147483647,    "$7FFFFFFF"},
+    HexCase{2147483648.0L, "2147483648"},  // beyond 32 bits: decimal
+    HexCase{-3E12L,        "-3000000000000"}));
+
+TEST(ParseDecimal, AcceptsOnlyPlainNumbers)
+{
+    EXPECT_EQ(ParseDecimal("1.5e-6").value(), 1.5E-6L);
+    EXPECT_EQ(ParseDecimal("-2.").value(), -2.0L);
+    EXPECT_EQ(ParseDecimal("1e-6000").value(), 0.0L);   // underflow reads as zero
+    EXPECT_TRUE(std::isinf(ParseDecimal("1e6000").value()));
+    for (const char* bad : {"", ".", "e5", "1e", "1e+", "0x10", "inf", "nan", " 1", "1 ", "1,5"})
+        EXPECT_FALSE(ParseDecimal(bad).has_value()) << bad;
+}
+
+} // namespace
+} // namespace kestro
