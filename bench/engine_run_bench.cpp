@@ -59,6 +59,12 @@ void BM_ExampleEnglish(benchmark::State& state) {
 }
 BENCHMARK(BM_ExampleEnglish)->Unit(benchmark::kMillisecond);
 
+// Forty layers, 500 segments, all nine methods and the load-transfer analysis.
+void BM_FortyLayersAllMethods(benchmark::State& state) {
+  runProject(state, fs::path(KESTRO_TEST_DATA) / "forty-layers-all-methods.ks6d");
+}
+BENCHMARK(BM_FortyLayersAllMethods)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

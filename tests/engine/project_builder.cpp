@@ -30,7 +30,7 @@ std::string ProjectSpec::text() const {
   std::string m;
   for (int f : methods) m += std::to_string(f) + " ";
   line(m);
-  line(num(layers.back().bottomDepth) + " " + num(constantArea));
+  line(num(soilDepth < 0 ? layers.back().bottomDepth : soilDepth) + " " + num(constantArea));
   double top = 0;
   for (const Layer& l : layers) {
     for (int j = 0; j < 2; ++j) {

@@ -65,6 +65,7 @@ struct ProjectSpec {
   std::array<int, 9> methods{0, 0, 0, 1, 0, 0, 0, 0, 0};
   double constantArea = 0;
   std::vector<Layer> layers;
+  double soilDepth = -1;  // the profile depth of record 9; below zero: the last layer's bottom
   bool printTzCurves = false;
   std::vector<double> tzDepths;
   int loadDirection = 0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
 
 #include "engine_test_support.h"
 #include "run_status.h"
@@ -121,6 +122,39 @@ INSTANTIATE_TEST_SUITE_P(
         HandOffCase{"paths missing, nobody to ask", "2014.6.8\n\n\n0\n@/project.ks6d\n@/project.ks6o\n", kStatusInputError},
         HandOffCase{"only the version", "2014.6.8\n", kStatusInputError},
         HandOffCase{"report path too long", "2014.6.8\n\n\n0\n@/project.ks6d\n@/" + std::string(256, 'r') + ".ks6o\n@/project.ks6p\n@/project.cpt\n", kStatusInputError}));
+
+// A hand-off file without its paths: with somebody at the console, the run
+// asks for the three files (the CPT data file is not asked for: no CPT points).
+TEST(RunSequence, AsksForTheFilesWhenSomebodyIsThere) {
+  TempDir dir;
+  const RunFiles f = prepareRun(dir.path(), project("85"));
+  writeFile(f.handOff, crlf("2014.6.8\n\n\n0\n" + f.project.string() + "\n"));
+  struct {
+    std::string answers;
+    int status;
+  } cases[] = {{f.project.string() + "\n" + f.report.string() + "\n" + f.plot.string() + "\n", kStatusOk},
+               {f.project.string() + "\n", kStatusInputError}};  // the input ends before the third answer
+  for (const auto& c : cases) {
+    std::FILE* in = std::tmpfile();
+    std::fputs(c.answers.c_str(), in);
+    std::rewind(in);
+    std::FILE* out = std::tmpfile();
+    RunEnvironment env;
+    env.handOffPath = f.handOff.string();
+    env.consoleOut = out;
+    env.consoleIn = in;
+    env.consoleIsInteractive = true;
+    EXPECT_EQ(runAnalysis(8, env), c.status);
+    std::rewind(out);
+    std::string console;
+    char buf[4096];
+    for (size_t n = 0; (n = std::fread(buf, 1, sizeof buf, out)) > 0;) console.append(buf, n);
+    EXPECT_NE(console.find("\n\n       ENTER A FILE NAME FOR YOUR INPUT FILE.\n ENTER >\n"), std::string::npos) << console;
+    std::fclose(in);
+    std::fclose(out);
+  }
+  EXPECT_TRUE(fs::exists(f.plot));
+}
 
 TEST(RunSequence, MissingHandOffFile) {
   std::string console;
