@@ -70,8 +70,6 @@ class CapacityPasses {
     return kStatusOk;
   }
 
-  MethodResults& results() { return results_; }
-
  private:
   // Each pass first runs the pipeline for FHWA, USACE and Revised Lambda
   // before those methods have friction of their own. Only the marks of the
@@ -92,8 +90,7 @@ class CapacityPasses {
 
   bool willBeReported(Method m, const DiscreteModel& model) const {
     if (!in_.selected(static_cast<int>(m))) return false;
-    if (m == Method::UserSpecified) return hasUserUnitValues(model);
-    return implemented(m);
+    return m != Method::UserSpecified || hasUserUnitValues(model);
   }
 
   // The plot header counts exactly the blocks the file will carry: a selected
@@ -103,8 +100,6 @@ class CapacityPasses {
     for (int m = 1; m <= 9; ++m) count += willBeReported(static_cast<Method>(m), model) ? 1 : 0;
     return count;
   }
-
-  static bool implemented(Method m) { return m == Method::Api || m == Method::UserSpecified; }
 
   void report(Method m, const PrintGrid& grid) {
     const MethodResult& r = results_[static_cast<size_t>(m)];

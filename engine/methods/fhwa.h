@@ -17,6 +17,19 @@ namespace kestro {
 void computeFhwaShaftFriction(const EngineInput& input, DiscreteModel& model, MethodResult& result,
                               const std::vector<int>& pipelineMarks);
 
+// Volume of soil displaced per unit length of pile (ft³/ft, in SI converted
+// from m³/m) beside segment i: the steel annulus of an open pile, the full
+// section of a plugged or closed one. `mark` is the tip-control mark of the
+// penetration at the top of the segment, 0 when the pile does not reach it.
+double fhwaDisplacedVolume(const EngineInput& input, const DiscreteModel& model, int i, int mark);
+
+// Shaft perimeter (ft or m) at a depth: a tapered pile narrows downwards.
+double fhwaPerimeterAt(const EngineInput& input, double depth);
+
+// Unit end bearing of sand, σ'v·αt·Nq', at an effective stress, limited by
+// twice the limiting tip resistance qL(φ) and by the segment's qmax.
+double fhwaSandEndBearing(const EngineInput& input, const Segment& segment, double effectiveStress);
+
 class FhwaTipRules : public TipRules {
  public:
   // `result` holds the method's node friction; before the method has run its

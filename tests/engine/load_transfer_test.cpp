@@ -130,9 +130,9 @@ struct RunOutput {
   std::string report, plot;
 };
 
-RunOutput runProject(const ProjectSpec& spec) {
+RunOutput runProject(const ProjectSpec& description) {
   TempDir dir;
-  const RunFiles f = prepareRun(dir.path(), spec.text(), spec.unitSystem == 1 ? " 1 0\r\n" : " 2 0\r\n");
+  const RunFiles f = prepareRun(dir.path(), description.text(), description.unitSystem == 1 ? " 1 0\r\n" : " 2 0\r\n");
   const int status = runEngine(f.handOff);
   return {status, readFile(f.report), readFile(f.plot)};
 }

@@ -14,7 +14,7 @@ struct ModelFixture {
   std::vector<ProfilePoint> profile;
   DiscreteModel model;
 
-  explicit ModelFixture(const ProjectSpec& spec) : input(readProjectData(spec.text(), "test.ks6d")) {
+  explicit ModelFixture(const ProjectSpec& description) : input(readProjectData(description.text(), "test.ks6d")) {
     profile = input.points;
     model.build(input, profile);
   }
