@@ -62,11 +62,7 @@ void computeApiShaftFriction(const EngineInput& input, DiscreteModel& model, Met
     for (double& v : f) v *= input.tensionFactor;
   const std::vector<double> perimeter(f.size(), shaftPerimeter(input));
   const AccumulatedFriction q = accumulateSkinFriction(model, f, limits, perimeter, FrictionLimit::IncrementOnly);
-
-  result.reportedUnitFriction = q.reportedUnitFriction;
-  result.skinFriction = q.factored;
-  result.loadTransferFriction = loadTransferFriction(input, q);
-  result.computed = true;
+  storeSkinFriction(input, q, result);
 }
 
 NodePair apiUnitEndBearing(const EngineInput& input, const DiscreteModel& model, int i) {

@@ -157,6 +157,12 @@ double capBySandLimit(const Segment& s, double q) {
   return q;
 }
 
+void publishConeMethodNotes(const EngineInput& input, const DiscreteModel& model, const CptLookup& cpt,
+                            int methodNumber, ReportNotes& methodNotes, ReportNotes& notes) {
+  if (clayConeFromStrength(input, model, cpt)) noteOnce(methodNotes, kClayConeFromStrengthNote);
+  if (methodResultsUsed(input, methodNumber)) notes.insert(notes.end(), methodNotes.begin(), methodNotes.end());
+}
+
 void finishConeMethodFriction(const EngineInput& input, const DiscreteModel& model, std::vector<NodePair> unitFriction,
                               std::vector<NodePair> tzFriction, MethodResult& result) {
   result.unitFriction = std::move(unitFriction);
@@ -165,10 +171,7 @@ void finishConeMethodFriction(const EngineInput& input, const DiscreteModel& mod
   const std::vector<double> perimeter(f.size(), shaftPerimeter(input));
   const std::vector<double> noLimits(f.size(), 0.0);
   const AccumulatedFriction q = accumulateSkinFriction(model, f, noLimits, perimeter, FrictionLimit::None);
-  result.reportedUnitFriction = q.reportedUnitFriction;
-  result.skinFriction = q.factored;
-  result.loadTransferFriction = loadTransferFriction(input, q);
-  result.computed = true;
+  storeSkinFriction(input, q, result);
 }
 
 }  // namespace kestro

@@ -118,6 +118,11 @@ double clayConeEndBearing(const EngineInput& input, const Segment& s, double qc)
 // 0.001).
 double capBySandLimit(const Segment& s, double q);
 
+// Passes a method's report lines on when the method is used, adding the note
+// on clay whose cone resistance comes from its undrained strength.
+void publishConeMethodNotes(const EngineInput& input, const DiscreteModel& model, const CptLookup& cpt,
+                            int methodNumber, ReportNotes& methodNotes, ReportNotes& notes);
+
 // Fills the result from the unit friction at the segment nodes (F) and the
 // t-z pairs (G): f(k) along the pile, skin friction without any friction limit
 // or tension factor (the methods carry their own tension rules), with and

@@ -183,11 +183,7 @@ void computeFhwaShaftFriction(const EngineInput& input, DiscreteModel& model, Me
     perimeter[static_cast<size_t>(k)] = fhwaPerimeterAt(input, model.penetration(k));
   const AccumulatedFriction q =
       accumulateSkinFriction(model, f, frictionLimitsAlongPile(model), perimeter, FrictionLimit::UnitAndIncrement);
-
-  result.reportedUnitFriction = q.reportedUnitFriction;
-  result.skinFriction = q.factored;
-  result.loadTransferFriction = loadTransferFriction(input, q);
-  result.computed = true;
+  storeSkinFriction(input, q, result);
 }
 
 double fhwaSandEndBearing(const EngineInput& input, const Segment& segment, double effectiveStress) {

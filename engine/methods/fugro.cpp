@@ -52,8 +52,7 @@ void computeFugroShaftFriction(const EngineInput& input, DiscreteModel& model, C
     F = {fugroSandFriction(qc, model.stressTop(i), pa, h, radius, input.isTension()),
          fugroSandFriction(qc, model.stressBottom(i), pa, h, radius, input.isTension())};
   }
-  if (clayConeFromStrength(input, model, cpt)) noteOnce(methodNotes, kClayConeFromStrengthNote);
-  if (methodResultsUsed(input, kFugroMethod)) notes.insert(notes.end(), methodNotes.begin(), methodNotes.end());
+  publishConeMethodNotes(input, model, cpt, kFugroMethod, methodNotes, notes);
   std::vector<NodePair> tzFriction = unitFriction;
   finishConeMethodFriction(input, model, std::move(unitFriction), std::move(tzFriction), result);
 }

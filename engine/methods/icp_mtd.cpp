@@ -61,8 +61,7 @@ void computeIcpMtdShaftFriction(const EngineInput& input, DiscreteModel& model, 
     const double tanDelta = sandInterfaceTan(s[kPhi]);
     F = {atFailure(model.stressTop(i)) * tanDelta, atFailure(model.stressBottom(i)) * tanDelta};
   }
-  if (clayConeFromStrength(input, model, cpt)) noteOnce(methodNotes, kClayConeFromStrengthNote);
-  if (methodResultsUsed(input, kIcpMtdMethod)) notes.insert(notes.end(), methodNotes.begin(), methodNotes.end());
+  publishConeMethodNotes(input, model, cpt, kIcpMtdMethod, methodNotes, notes);
   std::vector<NodePair> tzFriction = unitFriction;
   finishConeMethodFriction(input, model, std::move(unitFriction), std::move(tzFriction), result);
 }

@@ -54,6 +54,13 @@ AccumulatedFriction accumulateSkinFriction(const DiscreteModel& model, std::vect
   return q;
 }
 
+void storeSkinFriction(const EngineInput& input, const AccumulatedFriction& q, MethodResult& result) {
+  result.reportedUnitFriction = q.reportedUnitFriction;
+  result.skinFriction = q.factored;
+  result.loadTransferFriction = loadTransferFriction(input, q);
+  result.computed = true;
+}
+
 double shaftPerimeter(const EngineInput& input) {
   return sp(3.14159) * (input.outerDiameter / input.diameterPerLength());
 }

@@ -6,6 +6,7 @@
 
 #include "discrete_model.h"
 #include "engine_input.h"
+#include "method_result.h"
 
 namespace kestro {
 
@@ -40,6 +41,11 @@ AccumulatedFriction accumulateSkinFriction(const DiscreteModel& model, std::vect
 inline const std::vector<double>& loadTransferFriction(const EngineInput& input, const AccumulatedFriction& q) {
   return input.reducedResistance == 1 ? q.factored : q.unfactored;
 }
+
+// Stores the accumulated friction in a method's result: the reported unit
+// friction, the factored skin friction of the tables, and the skin friction
+// of the load-transfer analysis.
+void storeSkinFriction(const EngineInput& input, const AccumulatedFriction& q, MethodResult& result);
 
 // Shaft perimeter (ft or m) of a straight pile: 3.14159·D.
 double shaftPerimeter(const EngineInput& input);

@@ -122,11 +122,7 @@ void computeUsaceShaftFriction(const EngineInput& input, DiscreteModel& model, M
   const std::vector<double> perimeter(f.size(), shaftPerimeter(input));
   const AccumulatedFriction q =
       accumulateSkinFriction(model, f, frictionLimitsAlongPile(model), perimeter, FrictionLimit::UnitAndIncrement);
-
-  result.reportedUnitFriction = q.reportedUnitFriction;
-  result.skinFriction = q.factored;
-  result.loadTransferFriction = loadTransferFriction(input, q);
-  result.computed = true;
+  storeSkinFriction(input, q, result);
 }
 
 double UsaceTipRules::classCriticalDepth(int densityClass) const {

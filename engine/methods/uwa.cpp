@@ -61,8 +61,7 @@ void computeUwaShaftFriction(const EngineInput& input, DiscreteModel& model, Cpt
     };
     F = {friction(model.stressTop(i)), friction(model.stressBottom(i))};
   }
-  if (clayConeFromStrength(input, model, cpt)) noteOnce(methodNotes, kClayConeFromStrengthNote);
-  if (methodResultsUsed(input, kUwaMethod)) notes.insert(notes.end(), methodNotes.begin(), methodNotes.end());
+  publishConeMethodNotes(input, model, cpt, kUwaMethod, methodNotes, notes);
   std::vector<NodePair> tzFriction = unitFriction;
   finishConeMethodFriction(input, model, std::move(unitFriction), std::move(tzFriction), result);
 }

@@ -23,6 +23,17 @@ void writeFile(const fs::path& path, std::string_view text) {
   out << text;
 }
 
+std::vector<std::string> splitLines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  std::string l;
+  while (std::getline(in, l)) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    out.push_back(l);
+  }
+  return out;
+}
+
 std::string crlf(std::string_view text) {
   std::string out;
   for (char c : text) {

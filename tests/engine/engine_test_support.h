@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kestro::testing {
 
@@ -10,6 +11,9 @@ namespace fs = std::filesystem;
 
 std::string readFile(const fs::path& path);
 void writeFile(const fs::path& path, std::string_view text);
+// The lines of a text, without their line ends.
+std::vector<std::string> splitLines(const std::string& text);
+
 // Turns "\n" line ends into the CR LF the programs write.
 std::string crlf(std::string_view text);
 

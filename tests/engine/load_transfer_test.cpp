@@ -137,17 +137,6 @@ RunOutput runProject(const ProjectSpec& description) {
   return {status, readFile(f.report), readFile(f.plot)};
 }
 
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  std::string l;
-  while (std::getline(in, l)) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    out.push_back(l);
-  }
-  return out;
-}
-
 // Curve lines of the plot data file: number, 10 points, depth.
 std::vector<double> curveDepths(const std::vector<std::string>& plot, size_t countLine) {
   std::vector<double> depths;
@@ -167,7 +156,7 @@ std::vector<double> curveDepths(const std::vector<std::string>& plot, size_t cou
 TEST(LoadTransferRun, CurvesOfALayerWithAndWithoutStickup) {
   RunOutput plain = runProject(siSandPile());
   ASSERT_EQ(plain.status, kStatusOk);
-  auto plot = lines(plain.plot);
+  auto plot = splitLines(plain.plot);
   const size_t rows = 25;  // 0 .. 12 m by 0.5 m
   auto depths = curveDepths(plot, 1 + rows);
   ASSERT_EQ(depths.size(), 3u);
@@ -180,7 +169,7 @@ TEST(LoadTransferRun, CurvesOfALayerWithAndWithoutStickup) {
   withStickup.totalLength = 14;
   RunOutput raised = runProject(withStickup);
   ASSERT_EQ(raised.status, kStatusOk);
-  auto depths2 = curveDepths(lines(raised.plot), 1 + rows);
+  auto depths2 = curveDepths(splitLines(raised.plot), 1 + rows);
   // The three curves on the stick-up are neither written nor counted; the
   // first curve in the ground is number 1, at the ground surface.
   ASSERT_EQ(depths2.size(), 3u);
@@ -194,7 +183,7 @@ TEST(LoadTransferRun, PrintIntervalSetsTheNumberOfElements) {
     p.printEvery = every;
     RunOutput r = runProject(p);
     ASSERT_EQ(r.status, kStatusOk);
-    auto plot = lines(r.plot);
+    auto plot = splitLines(r.plot);
     const int rows = std::stoi(plot[0].substr(12, 12));
     EXPECT_EQ(rows, every == 1 ? 25 : 13);
     // Header, one method block, the t-z section (count line and 3 curves of
@@ -212,7 +201,7 @@ TEST(LoadTransferRun, ZeroBearingFactorKeepsTheTipForLoadTransfer) {
   EXPECT_NE(r.report.find("             12.00"), std::string::npos);
   const size_t table = r.report.find("TIP   LOAD        TIP MOVEMENT");
   ASSERT_NE(table, std::string::npos);
-  auto tail = lines(r.report.substr(table));
+  auto tail = splitLines(r.report.substr(table));
   std::istringstream last(tail[12]);  // heading, units, blank, then 10 points
   double qmax = 0;
   last >> qmax;
@@ -235,7 +224,7 @@ TEST(LoadTransferRun, VerificationCurvesValidInvalidAndNone) {
   p.tzDepths = {25, 5, 15};  // beyond the soil, inside, below the tip
   RunOutput r = runProject(p);
   ASSERT_EQ(r.status, kStatusOk);
-  auto plot = lines(r.plot);
+  auto plot = splitLines(r.plot);
   const size_t extra = plot.size() - 1 - 2 * 11;
   EXPECT_EQ(std::stoi(plot[extra]), 2);
   EXPECT_NE(plot[extra + 1].find("            2         10      0.5000E+01"), std::string::npos) << plot[extra + 1];
@@ -248,7 +237,7 @@ TEST(LoadTransferRun, VerificationCurvesValidInvalidAndNone) {
   p.tzDepths.clear();
   RunOutput none = runProject(p);
   ASSERT_EQ(none.status, kStatusOk);
-  auto plotNone = lines(none.plot);
+  auto plotNone = splitLines(none.plot);
   EXPECT_EQ(plotNone.back(), "           0");  // the reader stays in step
   EXPECT_EQ(none.report.find("FOR VERIFICATION"), std::string::npos);
 }
@@ -263,7 +252,7 @@ TEST(LoadTransferRun, FortyLayersRunToTheEnd) {
     p.layers.push_back(i % 2 == 1 ? Layer::sand(4.0 * i, 30 + i % 5, 60) : Layer::clay(4.0 * i, 1000 + 50 * i, 600));
   RunOutput r = runProject(p);
   ASSERT_EQ(r.status, kStatusOk) << r.report.substr(r.report.size() - 500);
-  auto plot = lines(r.plot);
+  auto plot = splitLines(r.plot);
   const int rows = std::stoi(plot[0].substr(12, 12));
   EXPECT_EQ(std::stoi(plot[1 + static_cast<size_t>(rows)]), 120);  // 3 curves in each of 40 layers
   EXPECT_NE(r.report.find("LOAD VERSUS SETTLEMENT CURVE"), std::string::npos);

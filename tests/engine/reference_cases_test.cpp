@@ -17,17 +17,6 @@ namespace {
 
 using namespace kestro::testing;
 
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  std::string l;
-  while (std::getline(in, l)) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    out.push_back(l);
-  }
-  return out;
-}
-
 const std::regex kNumber(R"(-?\d*\.\d+(E[+-]?\d+)?)");
 
 // Value of a printed number and one unit of its last digit.
@@ -57,8 +46,8 @@ std::string compareLine(const std::string& got, const std::string& expected) {
 }
 
 void compareFiles(const std::string& got, const std::string& expected, const std::string& label) {
-  const auto g = lines(got);
-  const auto x = lines(expected);
+  const auto g = splitLines(got);
+  const auto x = splitLines(expected);
   EXPECT_EQ(g.size(), x.size()) << label << ": number of lines";
   int reported = 0;
   for (size_t i = 0; i < std::min(g.size(), x.size()) && reported < 10; ++i) {
