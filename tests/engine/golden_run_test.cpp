@@ -63,7 +63,30 @@ INSTANTIATE_TEST_SUITE_P(
         // · π · 0.61 · 0.5 · 0.9 = 147.5 · 0.8623 = 127.2 kN; self weight at 2 m
         // = A·γ·0.1 + A·(γ − 9.8)·1.9 with A = π/4 · 0.61² = 0.2922 m² and γ = 76.97 kN/m³, 39.55 kN,
         // times the bearing factor 0.8: 31.6 kN, in both tables.
-        GoldenCase{"closed-tension-user-area-table-si"}));
+        GoldenCase{"closed-tension-user-area-table-si"},
+        // Tapered timber pile (0.25°) in sand, clay, sand; FHWA, USACE, Revised Lambda and API; USACE
+        // load transfer (its curve family); critical depth by the 3,500 psf stress; sand friction
+        // angles from blow counts. By hand: the tip diameter 14/12 − 2·45·tan(0.25·0.01745) ft =
+        // 0.774 ft gives the FHWA tip at 40 ft, capped by qmax 80 ksf, 80 · π/4 · 0.774² = 37.6 kips;
+        // USACE clay 20..22 ft: α = 1 − 0.5·(cu − 0.5) at cu = 0.99, 1.03, 1.07 ksf, friction
+        // 0.748, 0.757, 0.765 ksf on the untapered perimeter 3.665 ft: 5.55 kips (35.4 to 41.0).
+        GoldenCase{"three-methods-tapered-timber-english"},
+        // Open pipe 508/476 mm in tension (factor 0.8), sand over silt over clay, FHWA, USACE and
+        // Revised Lambda, Lambda load transfer with reduced resistance, user critical depth 12 m,
+        // LRFD factors. By hand: self weight at 21 m = A·γ·0.1 + A·(γ − 9.8)·20.9 with
+        // A = π/4·(508² − 476²) mm² = 0.02473 m²: 34.91 kN, times the bearing factor 0.8: 27.9 kN.
+        GoldenCase{"three-methods-tension-si"},
+        // Open pipe 1219 mm with a 5 m end section of 1100 mm bore, sand over clay over sand, qc from
+        // a 60-point CPT data file, API and the four cone methods, NGI load transfer, drained clay.
+        // By hand: UWA unit friction at 6 m (segment 5.5..6 m, qc 7300 kPa at its top, σ'v 57.6 kPa,
+        // h/D = 26.7, Ar = 1 − (1.1/1.5)^0.2·(1100/1219)² = 0.2347): σ'rc = 27.46 kPa, Δσ'rd = 2.89
+        // kPa, times tan(32.77° − 5°): 15.975 kPa, the plot file's value.
+        GoldenCase{"cpt-methods-open-pipe-si"},
+        // Open pipe 36/34.5 in in tension, qc from the layer data (psf), the four cone methods with
+        // UWA load transfer. By hand: Fugro tension friction at 10 ft = 0.045·qc·(σ'v/pa)^0.15·
+        // (h/R*)^−0.85 with qc = 131.8 ksf, σ'v = 0.588 ksf, pa = 2.0885546 ksf, h = 708 in,
+        // R* = 18·√(1 − (33/36)²) = 7.19 in: 0.099 ksf; self weight at 10 ft: 2.5 kips.
+        GoldenCase{"cpt-methods-layer-qc-tension-english"}));
 
 }  // namespace
 }  // namespace kestro
