@@ -41,7 +41,7 @@ void writeMethodOutput(TextFileWriter& report, TextFileWriter& plot, const Engin
     const double tip = result.endBearing[k];
     const double capacity = result.capacity(static_cast<int>(k));
     const bool marked = !general && result.tipResult.mark[k] == kMarkPlugFriction;
-    report.line(X(11) + F(penetration, 7, 2) + X(6) + F(skin, 8, 1) + X(6) + F(tip, 8, 1) + (marked ? "*" + X(3) : X(4)) +
+    report.line(X(11) + F(penetration, 7, 2) + X(6) + F(skin, 8, 1) + X(6) + F(tip, 8, 1) + (marked ? std::string("*   ") : X(4)) +
                 F(capacity, 9, 1));
     plot.line(X(2) + wideF(penetration, 7, 2) + X(2) + wideF(skin, 8, 1) + X(2) + wideF(tip, 8, 1) + X(2) +
               wideF(capacity, 9, 1) + X(2) + wideF(result.reportedUnitFriction[k], 9, 3));
