@@ -20,8 +20,8 @@ build/bin/kestro run "$work/$example.ks6d"
 report=$(realpath "$work/$example.ks6o")
 plot=$(realpath "$work/$example.ks6p")
 echo
-echo "Report:         $report"
-echo "Plot data file: $plot"
-echo
 echo "First lines of the report:"
 head -n 40 "$report" | tr -d '\r'
+echo
+echo "Plot data file: $plot"
+echo "Report:         $report"
