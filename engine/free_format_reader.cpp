@@ -93,7 +93,6 @@ bool FreeFormatReader::rawLine(std::string& text) {
 }
 
 void FreeFormatReader::beginGroup() {
-  inGroup_ = true;
   if (col_ != 0) {
     ++line_;
     col_ = 0;
@@ -101,7 +100,6 @@ void FreeFormatReader::beginGroup() {
 }
 
 void FreeFormatReader::endGroup() {
-  inGroup_ = false;
   if (line_ < lines_.size()) ++line_;
   col_ = 0;
 }

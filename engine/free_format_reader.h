@@ -46,7 +46,6 @@ class FreeFormatReader {
   std::vector<std::string> lines_;
   size_t line_ = 0;  // current line (0-based)
   size_t col_ = 0;   // next character within it
-  bool inGroup_ = false;
 };
 
 // Number parsing shared by the readers; locale-independent. Return false when

@@ -243,7 +243,9 @@ CptProfile readCptData(std::string_view content, const std::string& fileLabel) {
   const int count = in.integer("number of CPT points");
   in.endGroup();
   CptProfile cpt;
-  if (count > kMaxCptPoints) checkCount(in, count, 0, kMaxCptPoints, "CPT POINTS");
+  // A count of zero or less means no points; more than the limit is refused.
+  if (count > kMaxCptPoints)
+    in.fail("THE NUMBER OF CPT POINTS IS " + std::to_string(count) + "; IT MUST NOT EXCEED " + std::to_string(kMaxCptPoints));
   for (int i = 0; i < count; ++i) {
     in.beginGroup();
     cpt.depth.push_back(in.real("depth of CPT point " + std::to_string(i + 1)));
