@@ -1,8 +1,9 @@
 // KESTRO6: the interactive program.
 
 #include "MainForm.h"
+#include "MessageBoxes.h"
 #include "QuitOnSignal.h"
-#include "entry/UnitCatalogue.h"
+#include "UnitCatalogue.h"
 
 #include <QApplication>
 
@@ -15,6 +16,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Kestro 2014"));
     kestro::QuitOnTerminationSignals(&app);
     kestro::UnitCatalogue(); // built once at start
+
+    kestro::TMessageBoxes boxes; // every message of the program opens a box
+    const kestro::MessagePresenterScope messages(boxes);
 
     kestro::TMainForm mainForm;
     mainForm.show();

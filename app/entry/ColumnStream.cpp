@@ -5,8 +5,6 @@
 #include "TableMessages.h"
 #include "TaggedStream.h"
 
-#include <map>
-
 namespace kestro {
 
 namespace msg = table_messages;
@@ -16,16 +14,10 @@ namespace {
 const QString kFloatColumn2 = QStringLiteral("FLOATCOLUMN2");
 const QString kFlexColumn2 = QStringLiteral("FLEXCOLUMN2");
 
-std::map<int, ColumnFactory>& Registry()
+template <class C>
+ColumnFactory Make()
 {
-    static std::map<int, ColumnFactory> registry = {
-        {0, [](TGridTable* t) { return std::make_unique<TEnumColumn>(t); }},
-        {1, [](TGridTable* t) { return std::make_unique<TIntColumn>(t); }},
-        {2, [](TGridTable* t) { return std::make_unique<TFloatColumn>(t); }},
-        {3, [](TGridTable* t) { return std::make_unique<TTableColumn>(t); }},
-        {4, [](TGridTable* t) { return std::make_unique<TStringColumn>(t); }},
-    };
-    return registry;
+    return [](TGridTable* t) { return std::make_unique<C>(t); };
 }
 
 // The identifier a template entry stands for (-1 for none).
@@ -33,9 +25,8 @@ int TemplateIdentifier(const TIntWrapper& entry)
 {
     if (entry.IsIdentifier || entry.Value < 0)
         return entry.Value;
-    const auto& all = TGridTable::Registry();
-    return entry.Value < static_cast<int>(all.size()) ? all[static_cast<std::size_t>(entry.Value)]->Identifier()
-                                                      : -1;
+    const TGridTable* table = TableRegistry().AtPosition(entry.Value);
+    return table ? table->Identifier() : -1;
 }
 
 void WriteColumn(TTaggedWriter& w, const TColumn& column)
@@ -143,8 +134,28 @@ void ReadColumnSettings(TTaggedReader& r, TGridTable& table, TColumn& column)
 
 } // namespace
 
-void RegisterColumnType(int key, ColumnFactory factory) { Registry()[key] = std::move(factory); }
-void UnregisterColumnType(int key) { Registry().erase(key); }
+const ColumnFactory* TColumnTypeRegistry::Find(int key) const
+{
+    const auto found = factories_.find(key);
+    return found == factories_.end() ? nullptr : &found->second;
+}
+
+void TColumnTypeRegistry::Reset()
+{
+    factories_ = {
+        {static_cast<int>(ColumnKey::Enum), Make<TEnumColumn>()},
+        {static_cast<int>(ColumnKey::Int), Make<TIntColumn>()},
+        {static_cast<int>(ColumnKey::Float), Make<TFloatColumn>()},
+        {static_cast<int>(ColumnKey::Table), Make<TTableColumn>()},
+        {static_cast<int>(ColumnKey::String), Make<TStringColumn>()},
+    };
+}
+
+TColumnTypeRegistry& ColumnTypeRegistry()
+{
+    static TColumnTypeRegistry registry;
+    return registry;
+}
 
 QByteArray WriteColumns(const TGridTable& table)
 {
@@ -167,13 +178,12 @@ void ReadColumns(TGridTable& table, const QByteArray& data)
     }
     for (int i = 0; i < count; ++i) {
         try {
-            const int key = r.ReadInteger();
-            const auto found = Registry().find(key);
-            if (found == Registry().end())
+            const ColumnFactory* factory = ColumnTypeRegistry().Find(r.ReadInteger());
+            if (!factory)
                 throw EReadError(msg::kClassNotDefined);
             // The column is read completely before the table takes it, so a
             // failure leaves no partial column behind.
-            std::unique_ptr<TColumn> column = found->second(&table);
+            std::unique_ptr<TColumn> column = (*factory)(&table);
             ReadColumnSettings(r, table, *column);
             table.AddColumn(std::move(column));
         } catch (const EEntryError& e) {

@@ -16,6 +16,7 @@
 
 #include <QByteArray>
 #include <functional>
+#include <map>
 
 namespace kestro {
 
@@ -28,9 +29,25 @@ QByteArray WriteColumns(const TGridTable& table);
 // column %d: %s" with the inner message of the failure.
 void ReadColumns(TGridTable& table, const QByteArray& data);
 
-// The column-type registry: the class that a registry key creates.
+// The column-type registry: the class that a registry key creates. It
+// starts with the five column types above.
 using ColumnFactory = std::function<std::unique_ptr<TColumn>(TGridTable*)>;
-void RegisterColumnType(int key, ColumnFactory factory);
-void UnregisterColumnType(int key);
+
+class TColumnTypeRegistry {
+public:
+    TColumnTypeRegistry() { Reset(); }
+    void Register(int key, ColumnFactory factory) { factories_[key] = std::move(factory); }
+    void Unregister(int key) { factories_.erase(key); }
+    // The factory of a key; nullptr when the key is not registered.
+    const ColumnFactory* Find(int key) const;
+    // Back to the five column types.
+    void Reset();
+
+private:
+    std::map<int, ColumnFactory> factories_;
+};
+
+// The registry the column stream reads with.
+TColumnTypeRegistry& ColumnTypeRegistry();
 
 } // namespace kestro

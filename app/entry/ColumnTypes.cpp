@@ -84,6 +84,16 @@ std::pair<int, int> TColumn::GroupOf(int row) const
     return {first, std::min(first + size, RowCount())};
 }
 
+template <class T>
+void TColumn::StoreInRows(std::vector<T>& values, int row, const T& value)
+{
+    const auto [first, last] = Grouped ? GroupOf(row) : std::pair{row, row + 1};
+    for (int r = first; r < last; ++r) {
+        values[static_cast<std::size_t>(r)] = value;
+        Notify(r);
+    }
+}
+
 // ---- TEnumColumn -----------------------------------------------------------
 
 std::unique_ptr<TColumn> TEnumColumn::Clone(TGridTable* table) const
@@ -116,11 +126,7 @@ void TEnumColumn::SetInteger(int row, int value)
 {
     CheckRow(row);
     CheckRange(value);
-    auto [first, last] = Grouped ? GroupOf(row) : std::pair{row, row + 1};
-    for (int r = first; r < last; ++r) {
-        values_[static_cast<std::size_t>(r)] = value;
-        Notify(r);
-    }
+    StoreInRows(values_, row, std::int32_t{value});
 }
 
 QString TEnumColumn::GetText(int row) const { return QString::number(GetInteger(row)); }
@@ -162,11 +168,7 @@ int TIntColumn::GetInteger(int row) const
 void TIntColumn::SetInteger(int row, int value)
 {
     CheckRow(row);
-    auto [first, last] = Grouped ? GroupOf(row) : std::pair{row, row + 1};
-    for (int r = first; r < last; ++r) {
-        values_[static_cast<std::size_t>(r)] = value;
-        Notify(r);
-    }
+    StoreInRows(values_, row, std::int32_t{value});
 }
 
 QString TIntColumn::GetText(int row) const { return QString::number(GetInteger(row)); }
@@ -212,7 +214,7 @@ QString TFloatColumn::Heading(int i) const
     const QString line = TColumn::Heading(i);
     if (Units.isEmpty() || i != HeadingCount() - 1)
         return line;
-    const int system = Table() ? Table()->TableUnits() : kEnglishUnits;
+    const UnitSystem system = Table() ? Table()->TableUnits() : UnitSystem::English;
     return QStringLiteral("%1 (%2)  ").arg(line, UnitsCaption(Units, system));
 }
 
@@ -248,11 +250,7 @@ void TFloatColumn::SetFloat(int row, long double value)
     if (!std::isfinite(value))
         throw EMathError(std::isnan(value) ? evaluator_messages::kDomain : evaluator_messages::kOverflow);
     if (Grouped) {
-        auto [first, last] = GroupOf(row);
-        for (int r = first; r < last; ++r) {
-            Store(r, value);
-            Notify(r);
-        }
+        StoreInRows(values_, row, value);
         return;
     }
     Store(row, value);
@@ -273,9 +271,9 @@ QString TFloatColumn::GetText(int row) const { return FormatGeneral(GetFloat(row
 void TFloatColumn::SetText(int row, const QString& text) { SetFloat(row, EvaluateExpression(text)); }
 void TFloatColumn::CheckText(int, const QString& text) const { EvaluateExpression(text); }
 
-void TFloatColumn::ChangeUnits(int fromSystem, int toSystem)
+void TFloatColumn::ChangeUnits(UnitSystem from, UnitSystem to)
 {
-    const long double factor = UnitFactor(fromSystem, toSystem, Units);
+    const long double factor = UnitFactor(from, to, Units);
     for (long double& v : values_)
         v *= factor;
 }
@@ -303,11 +301,7 @@ QString TStringColumn::GetText(int row) const
 void TStringColumn::SetText(int row, const QString& text)
 {
     CheckRow(row);
-    auto [first, last] = Grouped ? GroupOf(row) : std::pair{row, row + 1};
-    for (int r = first; r < last; ++r) {
-        values_[static_cast<std::size_t>(r)] = text;
-        Notify(r);
-    }
+    StoreInRows(values_, row, text);
 }
 
 // ---- TTableColumn ----------------------------------------------------------
@@ -343,11 +337,8 @@ TGridTable* TTableColumn::TemplateFor(int row) const
         return nullptr;
     const TIntWrapper& entry = Templates[static_cast<std::size_t>(index)];
     if (entry.IsIdentifier)
-        return entry.Value < 0 ? nullptr : TGridTable::FindByIdentifier(entry.Value);
-    const auto& all = TGridTable::Registry();
-    return entry.Value >= 0 && entry.Value < static_cast<int>(all.size())
-               ? all[static_cast<std::size_t>(entry.Value)]
-               : nullptr;
+        return entry.Value < 0 ? nullptr : TableRegistry().FindByIdentifier(entry.Value);
+    return TableRegistry().AtPosition(entry.Value);
 }
 
 std::unique_ptr<TRowObject> TTableColumn::CreateRowObject(int row)
@@ -446,14 +437,14 @@ void TTableColumn::HideForms()
     }
 }
 
-void TTableColumn::ChangeUnits(int, int toSystem)
+void TTableColumn::ChangeUnits(UnitSystem, UnitSystem to)
 {
     for (int r = 0; r < RowCount(); ++r) {
         TRowObject* object = rows_[static_cast<std::size_t>(r)].get();
         if (auto* sub = dynamic_cast<TGridTable*>(object))
-            sub->SetTableUnits(toSystem);
+            sub->SetTableUnits(to);
         else if (object && Table() && Table()->OnSetUnits)
-            Table()->OnSetUnits(*Table(), Index(), r, toSystem);
+            Table()->OnSetUnits(*Table(), Index(), r, to);
     }
 }
 

@@ -7,6 +7,8 @@
 // flag), 3 TTableColumn (an object per row, normally a sub-table cloned from
 // a template), 4 TStringColumn (text).
 
+#include "UnitSystem.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -65,7 +67,7 @@ public:
     virtual bool IsChanged() const { return changed_; }
     virtual void ResetChanged() { changed_ = false; }
     virtual void HideForms() {}
-    virtual void ChangeUnits(int fromSystem, int toSystem) { (void)fromSystem, (void)toSystem; }
+    virtual void ChangeUnits(UnitSystem from, UnitSystem to) { (void)from, (void)to; }
 
     // Cells edited through controls (drop-down lists, buttons), not text.
     virtual bool UsesControls() const { return false; }
@@ -86,6 +88,10 @@ protected:
     void CheckRow(int row) const;
     // First and one-past-last row of the row group holding row.
     std::pair<int, int> GroupOf(int row) const;
+    // Stores a value in the row, or in every row of its row group when the
+    // column is grouped, and notifies each row written.
+    template <class T>
+    void StoreInRows(std::vector<T>& values, int row, const T& value);
     bool EditorOpen() const;
 
 private:
@@ -156,7 +162,7 @@ public:
     QString GetText(int row) const override;
     void SetText(int row, const QString& text) override;
     void CheckText(int row, const QString& text) const override;
-    void ChangeUnits(int fromSystem, int toSystem) override;
+    void ChangeUnits(UnitSystem from, UnitSystem to) override;
     double MinimumWidthInches() const override { return 0.5; }
 
     // A top-depth column is followed by its bottom-depth partner: the top of
@@ -216,7 +222,7 @@ public:
     bool IsChanged() const override;
     void ResetChanged() override;
     void HideForms() override;
-    void ChangeUnits(int fromSystem, int toSystem) override;
+    void ChangeUnits(UnitSystem from, UnitSystem to) override;
     bool UsesControls() const override { return true; }
     double MinimumWidthInches() const override { return 2.0; }
 

@@ -29,12 +29,12 @@ constexpr std::array<FieldCode, 4> kLengthCodes = {{
 }};
 
 template <std::size_t N>
-void ReplaceFirstFound(QString& text, const std::array<FieldCode, N>& codes, int system)
+void ReplaceFirstFound(QString& text, const std::array<FieldCode, N>& codes, UnitSystem system)
 {
     for (const FieldCode& c : codes) {
         const QLatin1String code(c.code);
         if (text.contains(code)) {
-            text.replace(code, QLatin1String(system == 1 ? c.english : c.si));
+            text.replace(code, QLatin1String(system == UnitSystem::English ? c.english : c.si));
             return;
         }
     }
@@ -42,9 +42,9 @@ void ReplaceFirstFound(QString& text, const std::array<FieldCode, N>& codes, int
 
 } // namespace
 
-QString ExpandEditUnits(const QString& units, int system)
+QString ExpandEditUnits(const QString& units, UnitSystem system)
 {
-    if (system != 1 && system != 2)
+    if (system != UnitSystem::English && system != UnitSystem::SI)
         return units;
     QString text = units;
     ReplaceFirstFound(text, kForceCodes, system);
@@ -52,13 +52,13 @@ QString ExpandEditUnits(const QString& units, int system)
     return text;
 }
 
-QString ExpandComboUnits(const QString& units, int system)
+QString ExpandComboUnits(const QString& units, UnitSystem system)
 {
-    if (system != 1 && system != 2)
+    if (system != UnitSystem::English && system != UnitSystem::SI)
         return units;
     QString text = units;
-    text.replace(u'F', system == 1 ? QStringLiteral("lbs") : QStringLiteral("kN"));
-    text.replace(u'L', system == 1 ? QStringLiteral("in") : QStringLiteral("m"));
+    text.replace(u'F', system == UnitSystem::English ? QStringLiteral("lbs") : QStringLiteral("kN"));
+    text.replace(u'L', system == UnitSystem::English ? QStringLiteral("in") : QStringLiteral("m"));
     return text;
 }
 

@@ -72,12 +72,12 @@ long double SideFactor(const QString& side)
 
 } // namespace
 
-long double UnitFactor(int fromSystem, int toSystem, const QString& units)
+long double UnitFactor(UnitSystem from, UnitSystem to, const QString& units)
 {
     int k = 0;
-    if (fromSystem == kEnglishUnits && toSystem == kSIUnits)
+    if (from == UnitSystem::English && to == UnitSystem::SI)
         k = -1;
-    else if (fromSystem == kSIUnits && toSystem == kEnglishUnits)
+    else if (from == UnitSystem::SI && to == UnitSystem::English)
         k = 1;
     if (k == 0)
         return 1.0L;
@@ -88,7 +88,7 @@ long double UnitFactor(int fromSystem, int toSystem, const QString& units)
     return k > 0 ? ratio : 1.0L / ratio;
 }
 
-QString UnitsCaption(const QString& units, int system)
+QString UnitsCaption(const QString& units, UnitSystem system)
 {
     // Two-character codes before the plain letters, so "F1" is not read as "F".
     static const std::array<const char*, 10> kOrder = {"F2", "F1", "F4", "F5", "F6",
@@ -97,9 +97,9 @@ QString UnitsCaption(const QString& units, int system)
     for (const char* code : kOrder) {
         const UnitCode* u = code[1] ? FindCode(QLatin1Char(code[0]), QLatin1Char(code[1]))
                                     : FindCode(QLatin1Char(code[0]), u'0');
-        const char* name = system == kEnglishUnits ? u->english
-                           : system == kSIUnits    ? u->si
-                                                   : u->letters;
+        const char* name = system == UnitSystem::English ? u->english
+                           : system == UnitSystem::SI      ? u->si
+                                                           : u->letters;
         text.replace(QLatin1String(code), QLatin1String(name));
     }
     return text;

@@ -1,26 +1,24 @@
 #pragma once
 // Grid unit codes: a compact description of a value's units ("F/L2^2") from
 // which both the displayed units and the factor between English and SI values
-// follow. Unit systems: 1 English, 2 SI, 3 dimension letters.
+// follow.
 //
 // A units string is numerator or numerator "/" denominator; each side is a
 // force term (F, F0..F6 with an optional "^d"), one separator character and a
 // length term (L, L0..L3 with an optional "^d"); either term may be missing.
 
+#include "UnitSystem.h"
+
 #include <QString>
 
 namespace kestro {
 
-inline constexpr int kEnglishUnits = 1;
-inline constexpr int kSIUnits = 2;
-inline constexpr int kLetterUnits = 3;
-
 // The multiplier that converts a value in these units from one system to the
 // other: English to SI divides by the SI-to-English factor, SI to English
-// multiplies by it, and every other pair (system 3) gives 1.
-long double UnitFactor(int fromSystem, int toSystem, const QString& units);
+// multiplies by it, and every other pair (Dimensions) gives 1.
+long double UnitFactor(UnitSystem from, UnitSystem to, const QString& units);
 
 // The units in words for a system: "F/L2^2" reads lbs/ft^2, kN/m^2 or F/L^2.
-QString UnitsCaption(const QString& units, int system);
+QString UnitsCaption(const QString& units, UnitSystem system);
 
 } // namespace kestro

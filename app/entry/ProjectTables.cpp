@@ -1,5 +1,7 @@
 #include "ProjectTables.h"
 
+#include "EngineLimits.h"
+
 namespace kestro {
 
 namespace {
@@ -131,15 +133,14 @@ std::unique_ptr<ProjectTables> BuildProjectTables()
     p->tblClay2 = Clay2Template();
     p->D = SoilLayers();
 
-    // The engine reads at most 100 depths for extra t-z curves.
-    p->TblTZDepth = Table(0, "Depths for Internally-generated t-z curves", 1, kMaxTZDepths);
+    p->TblTZDepth = Table(0, "Depths for Internally-generated t-z curves", 1, kMaxTZPrintDepths);
     Float(*p->TblTZDepth, "Depth below the ground|surface", "L2");
 
     p->SoilProfile = Table(209, "Soil Profile", 1, 0);
     Int(*p->SoilProfile, "Layer Number", 0, INT32_MIN, INT32_MAX);
     Float(*p->SoilProfile, "Depth");
 
-    p->Sectionaldata = Table(46, "Cross Section Area", 2, kMaxSectionRows);
+    p->Sectionaldata = Table(46, "Cross Section Area", 2, kMaxAreaRows);
     Float(*p->Sectionaldata, "Distance from |pile head,", "L2");
     Float(*p->Sectionaldata, "Cross section area,", "L^2");
 

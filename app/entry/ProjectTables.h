@@ -29,10 +29,4 @@ struct ProjectTables {
 // The tables with their columns, each sized to its MinRows.
 std::unique_ptr<ProjectTables> BuildProjectTables();
 
-// Row limits the engine imposes (its arrays): 40 layers, 100 t-z print
-// depths, 100 cross-section rows.
-inline constexpr int kMaxSoilLayers = 40;
-inline constexpr int kMaxTZDepths = 100;
-inline constexpr int kMaxSectionRows = 100;
-
 } // namespace kestro

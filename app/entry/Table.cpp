@@ -9,37 +9,10 @@ namespace kestro {
 
 namespace msg = table_messages;
 
-namespace {
-
-std::vector<TGridTable*>& AllTables()
-{
-    static std::vector<TGridTable*> tables;
-    return tables;
-}
-
-TGridTable::WindowFactory& Factory()
-{
-    static TGridTable::WindowFactory factory;
-    return factory;
-}
-
-// The next free value of the running identifier counter: identifiers stay
-// unique, so a template reference always finds one table.
-int NextIdentifier()
-{
-    static int counter = 0;
-    do
-        ++counter;
-    while (TGridTable::FindByIdentifier(counter));
-    return counter;
-}
-
-} // namespace
-
 TGridTable::TGridTable(TGridTable* owner)
-    : owner_(owner), identifier_(NextIdentifier()), units_(owner ? owner->TableUnits() : 1)
+    : owner_(owner), identifier_(TableRegistry().Join(this)),
+      units_(owner ? owner->TableUnits() : UnitSystem::English)
 {
-    AllTables().push_back(this);
 }
 
 TGridTable::~TGridTable()
@@ -50,25 +23,14 @@ TGridTable::~TGridTable()
         window->CloseWindow();
     }
     columns_.clear(); // rows and their sub-tables go with the columns
-    auto& all = AllTables();
-    all.erase(std::remove(all.begin(), all.end(), this), all.end());
-}
-
-const std::vector<TGridTable*>& TGridTable::Registry() { return AllTables(); }
-
-TGridTable* TGridTable::FindByIdentifier(int identifier)
-{
-    for (TGridTable* t : AllTables())
-        if (t->identifier_ == identifier)
-            return t;
-    return nullptr;
+    TableRegistry().Leave(this);
 }
 
 void TGridTable::SetIdentifier(int identifier)
 {
     if (identifier < 0 || identifier == identifier_)
         return;
-    if (TGridTable* other = FindByIdentifier(identifier))
+    if (TGridTable* other = TableRegistry().FindByIdentifier(identifier))
         other->identifier_ = identifier_;
     identifier_ = identifier;
 }
@@ -250,7 +212,7 @@ QString TGridTable::WindowTitle() const
     return Caption + u' ' + NumberPath();
 }
 
-void TGridTable::SetTableUnits(int system)
+void TGridTable::SetTableUnits(UnitSystem system)
 {
     if (system == units_)
         return;
@@ -309,14 +271,13 @@ std::unique_ptr<TGridTable> TGridTable::CloneForRow(TGridTable* owner, int rowNu
     return copy;
 }
 
-void TGridTable::SetWindowFactory(WindowFactory factory) { Factory() = std::move(factory); }
-
 void TGridTable::ShowEditorWindow(bool modal)
 {
-    if (VisibleColumnCount() == 0 || !Factory())
+    const TTableRegistry::WindowFactory& makeWindow = TableRegistry().Windows();
+    if (VisibleColumnCount() == 0 || !makeWindow)
         return;
     if (!editor_)
-        editor_ = Factory()(*this);
+        editor_ = makeWindow(*this);
     if (editor_)
         editor_->ShowWindow(modal);
 }

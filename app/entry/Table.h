@@ -5,19 +5,19 @@
 // in the first (enumerated) column: that is how each soil layer carries the
 // data table of its soil type.
 //
-// Every table is registered in one global list in creation order; template
-// references find their tables there by Identifier (or by position).
+// Every table joins the table registry (TableRegistry.h) in creation order;
+// template references find their tables there by Identifier (or by
+// position). The editing window itself belongs to the window layer: the
+// table asks the registry's window factory for one.
 
 #include "ColumnTypes.h"
+#include "TableRegistry.h"
+#include "UnitSystem.h"
 
-#include <QImage>
-#include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
 #include <vector>
-
-class QWidget;
 
 namespace kestro {
 
@@ -32,6 +32,14 @@ public:
     virtual void CloseWindow() = 0;  // close and free; the window detaches itself
 };
 
+// Settings of a table that only its editing window reads (the help picture,
+// the widget the window is embedded in). The table keeps them, so they live
+// and die with it, without knowing what they are.
+class TTableWindowSettings {
+public:
+    virtual ~TTableWindowSettings() = default;
+};
+
 class TGridTable : public TRowObject {
 public:
     // owner: the table whose table column holds this one (its unit system is taken).
@@ -44,9 +52,9 @@ public:
     QString Comments;
     QString Caption;
     QString TopLeft;
-    QImage HelpPicture;
     bool HardwiredButton = false;
-    QPointer<QWidget> FormParent; // when set, the editing window is embedded there
+    // Owned for the editing window (TableFormSettings.h); not cloned for rows.
+    std::unique_ptr<TTableWindowSettings> WindowSettings;
 
     int Identifier() const { return identifier_; }
     // A negative value is ignored; a value another table has is swapped with it.
@@ -99,9 +107,10 @@ public:
     QString WindowTitle() const; // Caption + " " + NumberPath()
     TGridTable* Owner() const { return owner_; }
 
-    // Unit system of the values: 1 English, 2 SI, 3 dimension letters.
-    int TableUnits() const { return units_; }
-    void SetTableUnits(int system);
+    // Unit system of the values; a sub-table takes its owner's at creation.
+    UnitSystem TableUnits() const { return units_; }
+    // Converts every value to the new system.
+    void SetTableUnits(UnitSystem system);
 
     bool Changed() const;
     void SetChanged(bool changed);
@@ -121,17 +130,10 @@ public:
     TTableWindow* Editor() const { return editor_; }
     bool EditorOpen() const { return editor_ != nullptr; }
     void DetachEditor(TTableWindow* window);
-    using WindowFactory = std::function<TTableWindow*(TGridTable&)>;
-    // How editing windows are made (set by the program's main window).
-    static void SetWindowFactory(WindowFactory factory);
 
     // A copy for a row of a table column: caption, comments, top-left text,
     // row limits and a clone of every column, sized to MinRows.
     std::unique_ptr<TGridTable> CloneForRow(TGridTable* owner, int rowNumber) const;
-
-    // The global list of tables, in creation order.
-    static const std::vector<TGridTable*>& Registry();
-    static TGridTable* FindByIdentifier(int identifier);
 
     // Events for row objects that are not sub-tables, and the change callback.
     std::function<void(TGridTable&)> OnResize;
@@ -142,7 +144,7 @@ public:
     std::function<void(TGridTable&, int column, int row)> OnHide;
     std::function<std::unique_ptr<TRowObject>(TGridTable&, int column, int row)> OnInitRow;
     std::function<void(TGridTable&, int column, int row)> OnSetRow;
-    std::function<void(TGridTable&, int column, int row, int system)> OnSetUnits;
+    std::function<void(TGridTable&, int column, int row, UnitSystem system)> OnSetUnits;
     std::function<void(int column, int row)> OnCellChanged;
 
 private:
@@ -158,7 +160,7 @@ private:
     int rowGroup_ = 1;
     int rowCount_ = 0;
     int rowNumber_ = 0;
-    int units_ = 1;
+    UnitSystem units_ = UnitSystem::English;
     bool changed_ = false;
     bool loading_ = false;
     TTableWindow* editor_ = nullptr;

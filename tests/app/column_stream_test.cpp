@@ -1,10 +1,10 @@
 // The stored column description of a table: written and read back equal,
 // the older forms, and each read error.
 
-#include "entry/ColumnStream.h"
-#include "entry/EntryErrors.h"
-#include "entry/ProjectTables.h"
-#include "entry/TaggedStream.h"
+#include "ColumnStream.h"
+#include "EntryErrors.h"
+#include "ProjectTables.h"
+#include "TaggedStream.h"
 
 #include <gtest/gtest.h>
 
@@ -176,12 +176,17 @@ TEST(ColumnStream, FailedReadLeavesNoPartialColumn)
 
 TEST(ColumnStream, RegisteredTypes)
 {
-    UnregisterColumnType(4);
+    TColumnTypeRegistry& types = ColumnTypeRegistry();
+    types.Unregister(4);
     TGridTable source;
     source.Add<TStringColumn>();
     TGridTable t;
     EXPECT_THROW(ReadColumns(t, WriteColumns(source)), EReadError);
-    RegisterColumnType(4, [](TGridTable* table) { return std::make_unique<TStringColumn>(table); });
+    types.Register(4, [](TGridTable* table) { return std::make_unique<TStringColumn>(table); });
+    ReadColumns(t, WriteColumns(source));
+    EXPECT_EQ(t.ColumnCount(), 1);
+    types.Unregister(4);
+    types.Reset(); // the five types again
     ReadColumns(t, WriteColumns(source));
     EXPECT_EQ(t.ColumnCount(), 1);
 }

@@ -1,8 +1,8 @@
 // The expression evaluator: values of typed entries and the exact messages
 // of entries it refuses.
 
-#include "entry/EntryErrors.h"
-#include "entry/Evaluator.h"
+#include "EntryErrors.h"
+#include "Evaluator.h"
 
 #include <gtest/gtest.h>
 

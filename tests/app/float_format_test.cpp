@@ -1,7 +1,7 @@
 // Number texts: the general format with 18 (fields) and 8 (cells) significant
 // digits, and the "$" hexadecimal display.
 
-#include "entry/FloatFormat.h"
+#include "FloatFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Grid tables: rows and row groups, depth pairs, sub-tables by soil type,
 // unit conversion, changed flags, identifiers and the project's tables.
 
-#include "entry/EntryErrors.h"
-#include "entry/ProjectTables.h"
-#include "entry/Table.h"
+#include "EntryErrors.h"
+#include "ProjectTables.h"
+#include "Table.h"
 
 #include <gtest/gtest.h>
 
@@ -237,7 +237,7 @@ TEST(Identifiers, AssigningATakenIdentifierSwaps)
     TGridTable c; // a new table never takes an identifier in use
     EXPECT_NE(c.Identifier(), 5002);
     EXPECT_NE(c.Identifier(), 5003);
-    EXPECT_EQ(TGridTable::FindByIdentifier(5002), &b);
+    EXPECT_EQ(TableRegistry().FindByIdentifier(5002), &b);
 }
 
 class ProjectTablesTest : public testing::Test {
@@ -312,7 +312,7 @@ TEST_F(ProjectTablesTest, UnitConversionThereAndBack)
     d.Cell(1, 0).SetAsFloat(30);   // ft
     d.Cell(3, 0).SetAsFloat(2000); // lbs/ft^2
     d.Cell(2, 0).AsTable()->Cell(0, 0).SetAsFloat(120); // lbs/ft^3
-    d.SetTableUnits(2);
+    d.SetTableUnits(UnitSystem::SI);
     // lb per kN and ft per m from the unit table: lbs/ft^2 to kN/m^2 divides
     // by about 20.885, lbs/ft^3 to kN/m^3 by about 6.366.
     const double lb = 224.8089237, ft = 3.280839895;
@@ -321,15 +321,15 @@ TEST_F(ProjectTablesTest, UnitConversionThereAndBack)
     EXPECT_NEAR(static_cast<double>(d.Cell(3, 0).AsFloat()), 95.7605, 1e-4);
     EXPECT_NEAR(static_cast<double>(d.Cell(2, 0).AsTable()->Cell(0, 0).AsFloat()), 120 / (lb / (ft * ft * ft)), 1e-10);
     EXPECT_EQ(d.Cell(5, 0).AsFloat(), 1.0L); // no units: unchanged
-    EXPECT_EQ(d.Cell(2, 0).AsTable()->TableUnits(), 2);
-    d.SetTableUnits(1);
+    EXPECT_EQ(d.Cell(2, 0).AsTable()->TableUnits(), UnitSystem::SI);
+    d.SetTableUnits(UnitSystem::English);
     EXPECT_NEAR(static_cast<double>(d.Cell(1, 0).AsFloat()), 30, 1e-12);
     EXPECT_NEAR(static_cast<double>(d.Cell(3, 0).AsFloat()), 2000, 1e-12);
     EXPECT_NEAR(static_cast<double>(d.Cell(2, 0).AsTable()->Cell(0, 0).AsFloat()), 120, 1e-12);
     // A layer added in SI gets an SI sub-table.
-    d.SetTableUnits(2);
+    d.SetTableUnits(UnitSystem::SI);
     d.AddRowGroup();
-    EXPECT_EQ(d.Cell(2, 1).AsTable()->TableUnits(), 2);
+    EXPECT_EQ(d.Cell(2, 1).AsTable()->TableUnits(), UnitSystem::SI);
 }
 
 TEST_F(ProjectTablesTest, ChangedFlagsReachIntoSubTables)

@@ -1,9 +1,9 @@
 // The editing window's behaviour without a screen: grid texts, buttons,
 // committing cells and where Enter goes.
 
-#include "entry/EntryErrors.h"
-#include "entry/ProjectTables.h"
-#include "entry/TableEditor.h"
+#include "EntryErrors.h"
+#include "ProjectTables.h"
+#include "TableEditor.h"
 
 #include <gtest/gtest.h>
 

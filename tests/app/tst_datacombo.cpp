@@ -1,9 +1,9 @@
 // TDataCombo on screen (offscreen platform): named values, the keys it lets
 // through, its checks and its label.
 
-#include "entry/DataCmb.h"
-#include "entry/DialogProtocol.h"
-#include "messages.h"
+#include "DataCmb.h"
+#include "DialogProtocol.h"
+#include "MessageLayer.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -122,9 +122,9 @@ void TestDataCombo::labelCaption()
     combo_->SetCaption("Load");
     combo_->SetUnitsString("F/L");
     QCOMPARE(label.text(), QString("Load (lbs/in)"));
-    combo_->SetUnits(2);
+    combo_->SetUnits(UnitSystem::SI);
     QCOMPARE(label.text(), QString("Load (kN/m)"));
-    combo_->SetUnits(3);
+    combo_->SetUnits(UnitSystem::Dimensions);
     QCOMPARE(label.text(), QString("Load (F/L)"));
 }
 

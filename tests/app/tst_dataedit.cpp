@@ -2,9 +2,9 @@
 // pressing Enter, and what the user then sees: the value, the text, the
 // message and where the focus is.
 
-#include "entry/DataEdit.h"
-#include "entry/DialogProtocol.h"
-#include "messages.h"
+#include "DataEdit.h"
+#include "DialogProtocol.h"
+#include "MessageLayer.h"
 
 #include <QLabel>
 #include <QStandardPaths>
@@ -245,7 +245,7 @@ void TestDataEdit::labelCaption()
     field_->SetEditLabel(label_);
     field_->SetCaption(caption);
     field_->SetUnitsString(units);
-    field_->SetUnits(system);
+    field_->SetUnits(static_cast<UnitSystem>(system));
     QCOMPARE(label_->text(), label);
     QCOMPARE(label_->buddy(), field_);
     field_->setEnabled(false);
@@ -257,10 +257,10 @@ void TestDataEdit::labelCaption()
 void TestDataEdit::properties()
 {
     QCOMPARE(TDataEdit().text(), QString("0"));
-    field_->SetUnits(5);
-    QCOMPARE(field_->Units(), 3);
-    field_->SetUnits(0);
-    QCOMPARE(field_->Units(), 1);
+    field_->SetUnits(static_cast<UnitSystem>(5)); // a code out of range: the nearest system
+    QCOMPARE(field_->Units(), UnitSystem::Dimensions);
+    field_->SetUnits(static_cast<UnitSystem>(0));
+    QCOMPARE(field_->Units(), UnitSystem::English);
 
     field_->SetHex(true);
     field_->SetNumber(255);

@@ -2,11 +2,13 @@
 // into cells, the refused entries and their messages, Enter, the row buttons
 // and the controls over enumerated and sub-table cells.
 
-#include "entry/ProjectTables.h"
-#include "entry/TableForm.h"
-#include "messages.h"
+#include "MessageLayer.h"
+#include "ProjectTables.h"
+#include "TableForm.h"
+#include "TableFormSettings.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,13 +22,19 @@ class TestTableForm : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init()
     {
-        QStandardPaths::setTestModeEnabled(true);
+        // Each test starts as the program does: no tables, identifiers from 1.
+        TableRegistry().Reset();
         TTableForm::Install(nullptr); // top-level windows
+        tables_ = BuildProjectTables();
     }
-    void init() { tables_ = BuildProjectTables(); }
-    void cleanup() { tables_.reset(); }
+    void cleanup()
+    {
+        tables_.reset();
+        QVERIFY2(TableRegistry().Tables().empty(), "a grid table outlived the test");
+    }
 
     void integerCell_data();
     void integerCell();
@@ -35,6 +43,7 @@ private slots:
     void enterMovesDown();
     void rowButtons();
     void soilTypeReplacesLayerData();
+    void helpPictureAndFormParent();
 
 private:
     TTableForm* Show(TGridTable& table);
@@ -222,6 +231,41 @@ void TestTableForm::soilTypeReplacesLayerData()
     QCOMPARE(d.Cell(0, 0).AsInteger(), 2);
     QTRY_COMPARE(form->findChild<QPushButton*>("Button_0_3")->text(), QString("1: Clay Layer Data"));
     form->CloseWindow();
+}
+
+void TestTableForm::helpPictureAndFormParent()
+{
+    TGridTable& areas = *tables_->Sectionaldata;
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    SetHelpPicture(areas, picture);
+    QWidget panel;
+    panel.resize(600, 400);
+    SetFormParent(areas, &panel);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+
+    areas.ShowEditor();
+    auto* form = dynamic_cast<TTableForm*>(areas.Editor());
+    QVERIFY(form);
+    QCOMPARE(form->parentWidget(), &panel); // embedded, not a window of its own
+    QVERIFY(!form->isWindow());
+    QCOMPARE(form->pos(), QPoint(0, 0));
+    auto* help = form->findChild<QLabel*>("imgHelp");
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->pixmap().size(), picture.size());
+    form->CloseWindow();
+    QTRY_VERIFY(!areas.EditorOpen());
+
+    // A layer's sub-table is cloned without the settings of its template.
+    TGridTable& sand = *tables_->tblDataSand;
+    SetHelpPicture(sand, picture);
+    tables_->D->AddRowGroup();
+    TGridTable* layer = tables_->D->Cell(2, 1).AsTable();
+    QVERIFY(layer);
+    QCOMPARE(layer->Caption, sand.Caption);
+    QVERIFY(HelpPicture(*layer).isNull());
+    QCOMPARE(FormParent(*layer), nullptr);
 }
 
 QTEST_MAIN(TestTableForm)

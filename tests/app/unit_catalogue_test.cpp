@@ -1,8 +1,8 @@
 // The unit catalogue: its contents and the rules of adding, deleting and
 // re-basing units.
 
-#include "entry/EntryErrors.h"
-#include "entry/UnitCatalogue.h"
+#include "EntryErrors.h"
+#include "UnitCatalogue.h"
 
 #include <gtest/gtest.h>
 

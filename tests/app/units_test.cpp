@@ -1,8 +1,8 @@
 // Unit codes: the factor between English and SI values of a grid column,
 // the units in words, and the units shown in the labels of entry fields.
 
-#include "entry/FieldUnits.h"
-#include "entry/GridUnits.h"
+#include "FieldUnits.h"
+#include "GridUnits.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,15 @@
 namespace kestro {
 namespace {
 
+constexpr UnitSystem En = UnitSystem::English;
+constexpr UnitSystem SI = UnitSystem::SI;
+constexpr UnitSystem Dim = UnitSystem::Dimensions;
+
+std::ostream& operator<<(std::ostream& os, UnitSystem system) { return os << UnitSystemCode(system); }
+
 struct FactorCase {
-    int from;
-    int to;
+    UnitSystem from;
+    UnitSystem to;
     const char* units;
     long double factor;
 };
@@ -36,30 +42,30 @@ TEST_P(UnitFactorIs, Value)
 constexpr long double kFt = 3.280839895L;
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnitFactorIs, testing::Values(
-    FactorCase{2, 1, "F/L2^2",   224.8089237L / (kFt * kFt)},          // kN/m^2 to lbs/ft^2, about 20.885
-    FactorCase{1, 2, "F/L2^2",   (kFt * kFt) / 224.8089237L},
-    FactorCase{2, 1, "F/L2^3",   224.8089237L / (kFt * kFt * kFt)},    // about 6.366
-    FactorCase{2, 1, "L2",       kFt},
-    FactorCase{2, 1, "L^2",      39.37007874L * 39.37007874L},          // m^2 to in^2
-    FactorCase{2, 1, "F1/L2",    0.2248089237L / kFt},
-    FactorCase{2, 1, "F2^2",     0.1124044745L * 0.1124044745L},
-    FactorCase{2, 1, "F1-L1",    0.2248089237L * 0.03937007874L},       // separator after the force term
-    FactorCase{2, 1, "",         1},
-    FactorCase{3, 1, "F/L2^2",   1},                                    // system 3 never converts
-    FactorCase{1, 3, "F/L2^2",   1},
-    FactorCase{1, 1, "F/L2^2",   1}));
+    FactorCase{SI,  En,  "F/L2^2",   224.8089237L / (kFt * kFt)},          // kN/m^2 to lbs/ft^2, about 20.885
+    FactorCase{En,  SI,  "F/L2^2",   (kFt * kFt) / 224.8089237L},
+    FactorCase{SI,  En,  "F/L2^3",   224.8089237L / (kFt * kFt * kFt)},    // about 6.366
+    FactorCase{SI,  En,  "L2",       kFt},
+    FactorCase{SI,  En,  "L^2",      39.37007874L * 39.37007874L},          // m^2 to in^2
+    FactorCase{SI,  En,  "F1/L2",    0.2248089237L / kFt},
+    FactorCase{SI,  En,  "F2^2",     0.1124044745L * 0.1124044745L},
+    FactorCase{SI,  En,  "F1-L1",    0.2248089237L * 0.03937007874L},       // separator after the force term
+    FactorCase{SI,  En,  "",         1},
+    FactorCase{Dim, En,  "F/L2^2",   1},                                    // Dimensions never converts
+    FactorCase{En,  Dim, "F/L2^2",   1},
+    FactorCase{En,  En,  "F/L2^2",   1}));
 
 TEST(UnitFactor, ThereAndBackIsOne)
 {
     for (const char* units : {"F/L2^2", "F/L2^3", "L2", "L^2", "F4/L1", "F6"}) {
         const QString u = QString::fromLatin1(units);
-        EXPECT_NEAR(static_cast<double>(UnitFactor(1, 2, u) * UnitFactor(2, 1, u)), 1.0, 1e-15) << units;
+        EXPECT_NEAR(static_cast<double>(UnitFactor(En, SI, u) * UnitFactor(SI, En, u)), 1.0, 1e-15) << units;
     }
 }
 
 struct CaptionCase {
     const char* units;
-    int system;
+    UnitSystem system;
     const char* caption;
 };
 
@@ -74,21 +80,21 @@ TEST_P(UnitsCaptionIs, Text)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnitsCaptionIs, testing::Values(
-    CaptionCase{"F/L2^2", 1, "lbs/ft^2"},
-    CaptionCase{"F/L2^2", 2, "kN/m^2"},
-    CaptionCase{"F/L2^2", 3, "F/L^2"},
-    CaptionCase{"F1/L2",  1, "kips/ft"},
-    CaptionCase{"F4",     2, "Mg"},
-    CaptionCase{"F4",     1, "lb-sec2/in"},
-    CaptionCase{"F4",     3, "M"},
-    CaptionCase{"F5",     3, "T"},
-    CaptionCase{"L1",     2, "mm"},
-    CaptionCase{"L3",     1, "rad"},
-    CaptionCase{"",       1, ""}));
+    CaptionCase{"F/L2^2", En,  "lbs/ft^2"},
+    CaptionCase{"F/L2^2", SI,  "kN/m^2"},
+    CaptionCase{"F/L2^2", Dim, "F/L^2"},
+    CaptionCase{"F1/L2",  En,  "kips/ft"},
+    CaptionCase{"F4",     SI,  "Mg"},
+    CaptionCase{"F4",     En,  "lb-sec2/in"},
+    CaptionCase{"F4",     Dim, "M"},
+    CaptionCase{"F5",     Dim, "T"},
+    CaptionCase{"L1",     SI,  "mm"},
+    CaptionCase{"L3",     En,  "rad"},
+    CaptionCase{"",       En,  ""}));
 
 struct FieldCase {
     const char* units;
-    int system;
+    UnitSystem system;
     const char* edit;  // TDataEdit's expansion
     const char* combo; // TDataCombo's expansion
 };
@@ -106,18 +112,18 @@ TEST_P(FieldUnitsAre, Expanded)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FieldUnitsAre, testing::Values(
-    FieldCase{"F/L2^3",  1, "lbs/ft^3",  "lbs/in2^3"},
-    FieldCase{"F/L2^3",  2, "kN/m^3",    "kN/m2^3"},
-    FieldCase{"F/L2^2",  1, "lbs/ft^2",  "lbs/in2^2"},
-    FieldCase{"F1/L2",   1, "kips/ft",   "lbs1/in2"},
-    FieldCase{"F1/L2",   2, "kN/m",      "kN1/m2"},
-    FieldCase{"F1 F",    1, "kips F",    "lbs1 lbs"},   // only the first force code found is replaced
-    FieldCase{"L1",      1, "in",        "in1"},
-    FieldCase{"L1",      2, "mm",        "m1"},
-    FieldCase{"L\u00b2", 1, "in\u00b2",  "in\u00b2"},
-    FieldCase{"L\u00b2", 2, "m\u00b2",   "m\u00b2"},
-    FieldCase{"degrees", 2, "degrees",   "degrees"},
-    FieldCase{"F/L2^3",  3, "F/L2^3",    "F/L2^3"}));
+    FieldCase{"F/L2^3",  En,  "lbs/ft^3",  "lbs/in2^3"},
+    FieldCase{"F/L2^3",  SI,  "kN/m^3",    "kN/m2^3"},
+    FieldCase{"F/L2^2",  En,  "lbs/ft^2",  "lbs/in2^2"},
+    FieldCase{"F1/L2",   En,  "kips/ft",   "lbs1/in2"},
+    FieldCase{"F1/L2",   SI,  "kN/m",      "kN1/m2"},
+    FieldCase{"F1 F",    En,  "kips F",    "lbs1 lbs"},   // only the first force code found is replaced
+    FieldCase{"L1",      En,  "in",        "in1"},
+    FieldCase{"L1",      SI,  "mm",        "m1"},
+    FieldCase{"L\u00b2", En,  "in\u00b2",  "in\u00b2"},
+    FieldCase{"L\u00b2", SI,  "m\u00b2",   "m\u00b2"},
+    FieldCase{"degrees", SI,  "degrees",   "degrees"},
+    FieldCase{"F/L2^3",  Dim, "F/L2^3",    "F/L2^3"}));
 
 TEST(FieldUnits, LabelCaption)
 {

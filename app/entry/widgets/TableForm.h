@@ -25,7 +25,9 @@ class TTableForm : public QDialog, public TTableWindow {
     Q_OBJECT
 
 public:
-    explicit TTableForm(TGridTable& table, QWidget* parent = nullptr);
+    // area: the multiple-document area the window opens in (nullptr: a
+    // top-level window), unless the table names a form parent.
+    explicit TTableForm(TGridTable& table, QMdiArea* area = nullptr);
     ~TTableForm() override;
 
     // TTableWindow
@@ -41,8 +43,9 @@ public:
 
     const TTableEditor& Editor() const { return editor_; }
 
-    // Makes editing windows for every table: child windows of the given
-    // multiple-document area (top-level windows without one).
+    // Makes editing windows for every table (the table registry's window
+    // factory): child windows of the given multiple-document area, top-level
+    // windows without one.
     static void Install(QMdiArea* area);
 
 protected:
@@ -80,7 +83,7 @@ private:
     bool closingByTable_ = false;
     bool committing_ = false;
     bool detached_ = false;
-    static inline QPointer<QMdiArea> area_;
+    QPointer<QMdiArea> area_;
 };
 
 } // namespace kestro

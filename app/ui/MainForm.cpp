@@ -1,6 +1,6 @@
 #include "MainForm.h"
 
-#include "entry/TableForm.h"
+#include "TableForm.h"
 
 #include <QMdiArea>
 

@@ -1,16 +1,11 @@
 #include "DataCmb.h"
 
-#include "../messages.h"
 #include "FieldUnits.h"
 #include "FloatFormat.h"
-#include "ReturnFocus.h"
 
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -21,7 +16,8 @@ TDataCombo::TDataCombo(QWidget* parent)
       entry_({[this] { return currentText(); }, [this](const QString& t) { setEditText(t); }},
              [this](long double v) { return Format(v); },
              [](long double v) { return FormatGeneral(v, kCellDigits); },
-             [this](const QString& t) { return MapItemToValue(t); })
+             [this](const QString& t) { return MapItemToValue(t); }),
+      field_(*this, ExpandComboUnits)
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
@@ -54,50 +50,11 @@ long double TDataCombo::Number()
     return entry_.Number();
 }
 
-void TDataCombo::SetCaption(const QString& caption)
-{
-    caption_ = caption;
-    RefreshLabel();
-}
-
-void TDataCombo::SetUnitsString(const QString& units)
-{
-    unitsString_ = units;
-    RefreshLabel();
-}
-
-void TDataCombo::SetEditLabel(QLabel* label)
-{
-    label_ = label;
-    if (label_)
-        label_->setBuddy(this);
-    RefreshLabel();
-}
-
-void TDataCombo::SetUnits(int units)
-{
-    units_ = std::clamp(units, 1, 3);
-    RefreshLabel();
-}
-
-QString TDataCombo::LabelText() const
-{
-    return LabelCaption(caption_, unitsString_, ExpandComboUnits(unitsString_, units_));
-}
-
-void TDataCombo::RefreshLabel()
-{
-    if (!label_)
-        return;
-    label_->setEnabled(isEnabled());
-    label_->setText(LabelText());
-}
-
 void TDataCombo::changeEvent(QEvent* event)
 {
     QComboBox::changeEvent(event);
     if (event->type() == QEvent::EnabledChange)
-        RefreshLabel();
+        field_.RefreshLabel();
 }
 
 bool TDataCombo::EntryIsValid()
@@ -108,17 +65,8 @@ bool TDataCombo::EntryIsValid()
 
 void TDataCombo::DoExit()
 {
-    if (validating_)
-        return;
-    validating_ = true;
-    emit exited();
     // The combo keeps the text as typed (an item name stays an item name).
-    const NumericEntry::Outcome outcome = entry_.Validate(false);
-    if (!outcome.valid) {
-        ShowInformation(outcome.message);
-        ReturnFocus(this);
-    }
-    validating_ = false;
+    field_.Exit(entry_, false, [this] { emit exited(); });
 }
 
 void TDataCombo::focusInEvent(QFocusEvent* event)
@@ -130,13 +78,8 @@ void TDataCombo::focusInEvent(QFocusEvent* event)
 void TDataCombo::focusOutEvent(QFocusEvent* event)
 {
     QComboBox::focusOutEvent(event);
-    // Leaving for another window or a popup menu is not leaving the field
-    // (the dialog checks its active field when it is deactivated), and
-    // neither is the field being hidden with its closing dialog.
-    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason
-        || !isVisible())
-        return;
-    DoExit();
+    if (field_.LeavesField(*event))
+        DoExit();
 }
 
 void TDataCombo::keyPressEvent(QKeyEvent* event)

@@ -5,13 +5,13 @@
 // keeps a companion label showing its caption and units in the project's
 // unit system.
 
+#include "EntryFieldHelper.h"
 #include "NumericEntry.h"
 #include "NumericField.h"
 
 #include <QLineEdit>
-#include <QPointer>
 
-#include <QLabel>
+class QLabel;
 
 namespace kestro {
 
@@ -33,21 +33,22 @@ public:
     bool Hex() const { return hex_; }
     void SetHex(bool on) { hex_ = on; }
 
-    QString Caption() const { return caption_; }
-    void SetCaption(const QString& caption);
-    QString UnitsString() const { return unitsString_; }
-    void SetUnitsString(const QString& units);
-    QLabel* EditLabel() const { return label_; }
-    void SetEditLabel(QLabel* label);
-    int Units() const { return units_; }
-    void SetUnits(int units); // 1 English, 2 SI, 3 the units string unchanged
+    QString Caption() const { return field_.Caption(); }
+    void SetCaption(const QString& caption) { field_.SetCaption(caption); }
+    QString UnitsString() const { return field_.UnitsString(); }
+    void SetUnitsString(const QString& units) { field_.SetUnitsString(units); }
+    QLabel* EditLabel() const { return field_.EditLabel(); }
+    void SetEditLabel(QLabel* label) { field_.SetEditLabel(label); }
+    UnitSystem Units() const { return field_.Units(); }
+    // Dimensions shows the units string unchanged.
+    void SetUnits(UnitSystem system) { field_.SetUnits(system); }
 
     // Stores properties without clamping while a dialog sets them up.
     void SetLoading(bool loading) { entry_.SetLoading(loading); }
 
     bool EntryIsValid() override;
     // The label text the field gives its label (also without a label).
-    QString LabelText() const;
+    QString LabelText() const { return field_.LabelText(); }
 
 signals:
     void entered(); // the field got the focus
@@ -62,15 +63,10 @@ protected:
 private:
     QString Format(long double value) const;
     void DoExit();
-    void RefreshLabel();
 
     NumericEntry entry_;
+    TEntryFieldHelper field_;
     bool hex_ = false;
-    QString caption_;
-    QString unitsString_;
-    QPointer<QLabel> label_;
-    int units_ = 1;
-    bool validating_ = false; // a message shown while checking must not check again
 };
 
 } // namespace kestro

@@ -1,7 +1,8 @@
 #include "TableForm.h"
 
-#include "../messages.h"
 #include "EntryErrors.h"
+#include "MessageLayer.h"
+#include "TableFormSettings.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -122,8 +123,8 @@ private:
     mutable bool skipNextCommit_ = false;
 };
 
-TTableForm::TTableForm(TGridTable& table, QWidget* parent)
-    : QDialog(parent), table_(table), editor_(table)
+TTableForm::TTableForm(TGridTable& table, QMdiArea* area)
+    : QDialog(nullptr), table_(table), editor_(table), area_(area)
 {
     setObjectName(QStringLiteral("TableForm"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -183,8 +184,9 @@ void TTableForm::Detach()
 
 void TTableForm::Install(QMdiArea* area)
 {
-    area_ = area;
-    TGridTable::SetWindowFactory([](TGridTable& table) -> TTableWindow* { return new TTableForm(table); });
+    TableRegistry().SetWindowFactory([area = QPointer<QMdiArea>(area)](TGridTable& table) -> TTableWindow* {
+        return new TTableForm(table, area);
+    });
 }
 
 void TTableForm::ShowWindow(bool modal)
@@ -198,8 +200,8 @@ void TTableForm::ShowWindow(bool modal)
             exec();
             return;
         }
-        if (table_.FormParent) {
-            setParent(table_.FormParent, Qt::Widget); // embedded, without border
+        if (QWidget* formParent = FormParent(table_)) {
+            setParent(formParent, Qt::Widget); // embedded, without border
             move(0, 0);
         } else if (area_) {
             QMdiSubWindow* sub = area_->addSubWindow(this);
@@ -257,8 +259,9 @@ void TTableForm::Build()
     }
     lblComments_->setText(table_.Comments);
     lblComments_->setVisible(!table_.Comments.isEmpty());
-    imgHelp_->setPixmap(table_.HelpPicture.isNull() ? QPixmap() : QPixmap::fromImage(table_.HelpPicture));
-    imgHelp_->setVisible(!table_.HelpPicture.isNull());
+    const QImage help = HelpPicture(table_);
+    imgHelp_->setPixmap(help.isNull() ? QPixmap() : QPixmap::fromImage(help));
+    imgHelp_->setVisible(!help.isNull());
     UpdateTexts();
     PlaceControls();
     UpdateButtons();

@@ -1,7 +1,10 @@
 #pragma once
-// The program's messages to the user. Every message box of the program goes
-// through these functions, so that tests can record the exact text (and give
-// the answer of a confirmation) instead of opening a box.
+// The program's messages to the user. Every message of the program goes
+// through these functions to the current presenter: the program installs
+// one that opens message boxes (TMessageBoxes, in the window layer), tests
+// install a MessageRecorder to read the exact text and to give the answer of
+// a confirmation. Nothing here needs a screen, so the models below the
+// window layer report through it too.
 //
 // Texts may hold "\r" as a line break; boxes show it as a new line, records
 // keep the text exactly.
@@ -10,8 +13,6 @@
 #include <QStringList>
 #include <deque>
 #include <vector>
-
-class QWidget;
 
 namespace kestro {
 
@@ -24,6 +25,10 @@ enum class MessageKind {
 };
 
 enum class MessageAnswer { Ok, Yes, No, Cancel };
+
+// The answer that loses nothing when nobody answers: OK for a message, No for
+// a Yes/No question, Cancel for a Yes/No/Cancel question.
+MessageAnswer CautiousAnswer(MessageKind kind);
 
 // Shows a message and returns the user's answer.
 class MessagePresenter {
@@ -38,13 +43,28 @@ void ShowWarning(const QString& text);
 MessageAnswer ConfirmYesNo(const QString& text);
 MessageAnswer ConfirmYesNoCancel(const QString& text);
 
-// Replaces the presenter (the default opens Qt message boxes over the active
-// window); returns the previous one. Passing nullptr restores the default.
+// Replaces the current presenter; returns the previous one. With no presenter
+// (nullptr) a message is written to the log and takes the cautious answer,
+// so that a message nobody expected never waits for a click.
 MessagePresenter* SetMessagePresenter(MessagePresenter* presenter);
 
+// Makes a presenter the current one for the scope's lifetime; the previous
+// one is current again afterwards. Scopes end in the reverse order of their
+// start.
+class MessagePresenterScope {
+public:
+    explicit MessagePresenterScope(MessagePresenter& presenter);
+    ~MessagePresenterScope();
+    MessagePresenterScope(const MessagePresenterScope&) = delete;
+    MessagePresenterScope& operator=(const MessagePresenterScope&) = delete;
+
+private:
+    MessagePresenter* previous_;
+};
+
 // Records every message while it lives instead of showing it; confirmations
-// take the queued answers in order (Yes/No questions default to No, Yes/No/
-// Cancel questions to Cancel when nothing is queued).
+// take the queued answers in order (the cautious answer when nothing is
+// queued).
 class MessageRecorder final : public MessagePresenter {
 public:
     struct Record {
@@ -52,8 +72,7 @@ public:
         QString text;
     };
 
-    MessageRecorder();
-    ~MessageRecorder() override;
+    MessageRecorder() = default;
     MessageRecorder(const MessageRecorder&) = delete;
     MessageRecorder& operator=(const MessageRecorder&) = delete;
 
@@ -65,9 +84,9 @@ public:
     void Clear() { records_.clear(); }
 
 private:
-    MessagePresenter* previous_;
     std::vector<Record> records_;
     std::deque<MessageAnswer> answers_;
+    MessagePresenterScope scope_{*this}; // last: current only once the recorder is complete
 };
 
 } // namespace kestro

@@ -1,15 +1,11 @@
 #include "DataEdit.h"
 
-#include "../messages.h"
 #include "FieldUnits.h"
 #include "FloatFormat.h"
-#include "ReturnFocus.h"
 
 #include <QEvent>
-#include <algorithm>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QLabel>
 
 namespace kestro {
 
@@ -17,7 +13,8 @@ TDataEdit::TDataEdit(QWidget* parent)
     : QLineEdit(parent),
       entry_({[this] { return text(); }, [this](const QString& t) { setText(t); }},
              [this](long double v) { return Format(v); },
-             [this](long double v) { return Format(v); })
+             [this](long double v) { return Format(v); }),
+      field_(*this, ExpandEditUnits)
 {
     setText(QStringLiteral("0"));
 }
@@ -27,50 +24,11 @@ QString TDataEdit::Format(long double value) const
     return hex_ ? FormatHex(value) : FormatGeneral(value, kEntryDigits);
 }
 
-void TDataEdit::SetCaption(const QString& caption)
-{
-    caption_ = caption;
-    RefreshLabel();
-}
-
-void TDataEdit::SetUnitsString(const QString& units)
-{
-    unitsString_ = units;
-    RefreshLabel();
-}
-
-void TDataEdit::SetEditLabel(QLabel* label)
-{
-    label_ = label;
-    if (label_)
-        label_->setBuddy(this); // the label's access key focuses the field
-    RefreshLabel();
-}
-
-void TDataEdit::SetUnits(int units)
-{
-    units_ = std::clamp(units, 1, 3);
-    RefreshLabel();
-}
-
-QString TDataEdit::LabelText() const
-{
-    return LabelCaption(caption_, unitsString_, ExpandEditUnits(unitsString_, units_));
-}
-
-void TDataEdit::RefreshLabel()
-{
-    if (!label_)
-        return;
-    label_->setEnabled(isEnabled());
-    label_->setText(LabelText());
-}
-
 void TDataEdit::changeEvent(QEvent* event)
 {
     QLineEdit::changeEvent(event);
     if (event->type() == QEvent::EnabledChange)
-        RefreshLabel();
+        field_.RefreshLabel();
 }
 
 bool TDataEdit::EntryIsValid()
@@ -81,16 +39,7 @@ bool TDataEdit::EntryIsValid()
 
 void TDataEdit::DoExit()
 {
-    if (validating_)
-        return;
-    validating_ = true;
-    emit exited(); // the dialog's own exit handling sees the text as typed
-    const NumericEntry::Outcome outcome = entry_.Validate(true);
-    if (!outcome.valid) {
-        ShowInformation(outcome.message);
-        ReturnFocus(this);
-    }
-    validating_ = false;
+    field_.Exit(entry_, true, [this] { emit exited(); });
 }
 
 void TDataEdit::focusInEvent(QFocusEvent* event)
@@ -102,13 +51,8 @@ void TDataEdit::focusInEvent(QFocusEvent* event)
 void TDataEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    // Leaving for another window or a popup menu is not leaving the field
-    // (the dialog checks its active field when it is deactivated), and
-    // neither is the field being hidden with its closing dialog.
-    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason
-        || !isVisible())
-        return;
-    DoExit();
+    if (field_.LeavesField(*event))
+        DoExit();
 }
 
 void TDataEdit::keyPressEvent(QKeyEvent* event)

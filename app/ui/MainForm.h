@@ -3,7 +3,7 @@
 // the project's tables; menus, tool bar and the child windows come with the
 // commands that use them.
 
-#include "entry/ProjectTables.h"
+#include "ProjectTables.h"
 
 #include <QMainWindow>
 #include <memory>

@@ -4,14 +4,14 @@
 // It checks its entry like TDataEdit but leaves the text as typed, formats
 // with 8 significant digits, and lets only digits, "-", "." and "E" be typed.
 
+#include "EntryFieldHelper.h"
 #include "NumericEntry.h"
 #include "NumericField.h"
 
 #include <QComboBox>
-#include <QPointer>
 #include <QStringList>
 
-#include <QLabel>
+class QLabel;
 
 namespace kestro {
 
@@ -33,14 +33,14 @@ public:
     bool IntegerOnly() const { return entry_.IntegerOnly(); }
     void SetIntegerOnly(bool on) { entry_.SetIntegerOnly(on); }
 
-    QString Caption() const { return caption_; }
-    void SetCaption(const QString& caption);
-    QString UnitsString() const { return unitsString_; }
-    void SetUnitsString(const QString& units);
-    QLabel* EditLabel() const { return label_; }
-    void SetEditLabel(QLabel* label);
-    int Units() const { return units_; }
-    void SetUnits(int units);
+    QString Caption() const { return field_.Caption(); }
+    void SetCaption(const QString& caption) { field_.SetCaption(caption); }
+    QString UnitsString() const { return field_.UnitsString(); }
+    void SetUnitsString(const QString& units) { field_.SetUnitsString(units); }
+    QLabel* EditLabel() const { return field_.EditLabel(); }
+    void SetEditLabel(QLabel* label) { field_.SetEditLabel(label); }
+    UnitSystem Units() const { return field_.Units(); }
+    void SetUnits(UnitSystem system) { field_.SetUnits(system); }
 
     // The number texts parallel to the items.
     QStringList& Values() { return values_; }
@@ -49,7 +49,7 @@ public:
     void SetLoading(bool loading) { entry_.SetLoading(loading); }
 
     bool EntryIsValid() override;
-    QString LabelText() const;
+    QString LabelText() const { return field_.LabelText(); }
 
 signals:
     void entered();
@@ -65,15 +65,10 @@ private:
     QString Format(long double value) const;
     QString MapItemToValue(const QString& text);
     void DoExit();
-    void RefreshLabel();
 
     NumericEntry entry_;
+    TEntryFieldHelper field_;
     QStringList values_;
-    QString caption_;
-    QString unitsString_;
-    QPointer<QLabel> label_;
-    int units_ = 1;
-    bool validating_ = false;
 };
 
 } // namespace kestro

@@ -1,0 +1,71 @@
+#include "EntryFieldHelper.h"
+
+#include "FieldUnits.h"
+#include "MessageLayer.h"
+#include "ReturnFocus.h"
+
+#include <QFocusEvent>
+#include <QLabel>
+#include <QScopedValueRollback>
+
+namespace kestro {
+
+void TEntryFieldHelper::SetCaption(const QString& caption)
+{
+    caption_ = caption;
+    RefreshLabel();
+}
+
+void TEntryFieldHelper::SetUnitsString(const QString& units)
+{
+    unitsString_ = units;
+    RefreshLabel();
+}
+
+void TEntryFieldHelper::SetEditLabel(QLabel* label)
+{
+    label_ = label;
+    if (label_)
+        label_->setBuddy(&field_);
+    RefreshLabel();
+}
+
+void TEntryFieldHelper::SetUnits(UnitSystem system)
+{
+    units_ = ClampUnitSystem(UnitSystemCode(system));
+    RefreshLabel();
+}
+
+QString TEntryFieldHelper::LabelText() const
+{
+    return LabelCaption(caption_, unitsString_, expand_(unitsString_, units_));
+}
+
+void TEntryFieldHelper::RefreshLabel()
+{
+    if (!label_)
+        return;
+    label_->setEnabled(field_.isEnabled());
+    label_->setText(LabelText());
+}
+
+void TEntryFieldHelper::Exit(NumericEntry& entry, bool reformat, const std::function<void()>& exited)
+{
+    if (validating_)
+        return;
+    const QScopedValueRollback<bool> checking(validating_, true);
+    exited();
+    const NumericEntry::Outcome outcome = entry.Validate(reformat);
+    if (!outcome.valid) {
+        ShowInformation(outcome.message);
+        ReturnFocus(&field_);
+    }
+}
+
+bool TEntryFieldHelper::LeavesField(const QFocusEvent& event) const
+{
+    return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason
+           && field_.isVisible();
+}
+
+} // namespace kestro
