@@ -11,8 +11,6 @@
 #include <QComboBox>
 #include <QStringList>
 
-class QLabel;
-
 namespace kestro {
 
 class TDataCombo : public QComboBox, public TNumericField {

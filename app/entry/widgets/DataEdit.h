@@ -11,8 +11,6 @@
 
 #include <QLineEdit>
 
-class QLabel;
-
 namespace kestro {
 
 class TDataEdit : public QLineEdit, public TNumericField {
