@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine_library.h"
+#include "runner/engine_binder.h"
 #include "project_runner.h"
 
 int main(int argc, char** argv) {
@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   if (quiet) std::freopen("/dev/null", "w", stderr);
-  const std::string enginePath = kestro::cli::executableFolder() + "/KESTRO2014_DLL.so";
+  const std::string enginePath = kestro::runner::engineLibraryPath().string();
   bool allOk = true;
   for (const auto& name : projects) {
     const auto files = kestro::cli::projectFiles(name);

@@ -6,14 +6,14 @@
 #include <fstream>
 #include <vector>
 
-#include "engine_library.h"
+#include "runner/engine_binder.h"
+#include "runner/engine_call.h"
+#include "runner/hand_off_file.h"
 
 namespace fs = std::filesystem;
 
 namespace kestro::cli {
 namespace {
-
-inline constexpr int kRunRequest = 8;
 
 // A temporary directory that removes itself.
 class PrivateDirectory {
@@ -38,32 +38,6 @@ class PrivateDirectory {
 
  private:
   fs::path path_;
-};
-
-// The engine reads "names.dat" from the current directory: stay there for the
-// call only.
-class WorkingDirectory {
- public:
-  explicit WorkingDirectory(const fs::path& dir) {
-    std::error_code ec;
-    previous_ = fs::current_path(ec);
-    if (ec) return;
-    fs::current_path(dir, ec);
-    entered_ = !ec;
-  }
-  ~WorkingDirectory() {
-    if (entered_) {
-      std::error_code ec;
-      fs::current_path(previous_, ec);
-    }
-  }
-  WorkingDirectory(const WorkingDirectory&) = delete;
-  WorkingDirectory& operator=(const WorkingDirectory&) = delete;
-  bool entered() const { return entered_; }
-
- private:
-  fs::path previous_;
-  bool entered_ = false;
 };
 
 bool writeText(const fs::path& path, const std::vector<std::string>& lines) {
@@ -102,19 +76,17 @@ RunOutcome runProject(const ProjectFiles& files, const std::string& enginePath) 
     cpt = work.path() / "empty.cpt";
     if (!writeText(cpt, {" 1 0"})) return {kRunnerFailure, "cannot write an empty CPT data file"};
   }
-  if (!writeText(work.path() / "names.dat",
-                 {"2014.6.8", "", "", "0", files.project.string(), files.report.string(), files.plot.string(),
-                  cpt.string()})) {
-    return {kRunnerFailure, "cannot write the hand-off file"};
-  }
+  const std::string problem =
+      runner::writeHandOffFile(work.path() / runner::kHandOffFileName,
+                               {files.project.string(), files.report.string(), files.plot.string(), cpt.string()});
+  if (!problem.empty()) return {kRunnerFailure, problem};
 
-  EngineLibrary engine;
-  if (!engine.open(enginePath)) return {kRunnerFailure, engine.error()};
-  WorkingDirectory inWork(work.path());
-  if (!inWork.entered()) return {kRunnerFailure, "cannot enter the private working directory"};
-  const int status = engine.entryPoint()(kRunRequest);
-  engine.close();
-  return {status, ""};
+  runner::EngineBinder engine;
+  const runner::BindError bound = engine.open(enginePath);
+  if (bound != runner::BindError::None) return {kRunnerFailure, std::string(runner::describe(bound))};
+  const runner::EngineCall call = runner::callEngineFrom(engine, work.path());
+  if (!call.called) return {kRunnerFailure, call.problem};
+  return {call.status, ""};
 }
 
 }  // namespace kestro::cli
