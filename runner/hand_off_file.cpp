@@ -10,8 +10,28 @@ namespace kestro::runner {
 
 static_assert(kVersionText.size() <= 12, "the engine shows only the first 12 characters of the version text");
 
+std::string printablePath(std::string_view path) {
+  std::string out;
+  for (const char c : path) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (byte < 0x20 || byte == 0x7f) {
+      static constexpr char kHex[] = "0123456789abcdef";
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xf];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 std::string handOffPathProblem(std::string_view path) {
-  const std::string quoted = "\"" + std::string(path) + "\"";
+  const std::string quoted = "\"" + printablePath(path) + "\"";
   if (path.find('\0') != std::string_view::npos) return "the path " + quoted + " holds a NUL character";
   if (path.find_first_of("\r\n") != std::string_view::npos)
     return "the path " + quoted + " holds a line break (CR or LF)";

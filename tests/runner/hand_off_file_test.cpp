@@ -80,8 +80,9 @@ TEST_P(HandOffPathTest, RefusesWhatTheFileCannotCarryAndWritesNothing) {
     return;
   }
   EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
-  // The message names the path (up to the character that breaks it).
-  EXPECT_NE(problem.find(c.path.substr(0, 8)), std::string::npos) << problem;
+  // The message names the path, on one line.
+  EXPECT_NE(problem.find("\"" + printablePath(c.path) + "\""), std::string::npos) << problem;
+  EXPECT_EQ(problem.find_first_of(std::string("\r\n\0", 3)), std::string::npos) << problem;
 
   ScratchFolder dir;
   const fs::path file = dir.path() / kHandOffFileName;
@@ -109,6 +110,11 @@ INSTANTIATE_TEST_SUITE_P(
         if (ch == ' ') ch = '_';
       return n;
     });
+
+TEST(HandOffFile, PrintablePathEscapesControlCharacters) {
+  EXPECT_EQ(printablePath("/a b/c.ks6d"), "/a b/c.ks6d");
+  EXPECT_EQ(printablePath(std::string("a\nb\rc\0d\x1b", 9)), "a\\nb\\rc\\x00d\\x1b");
+}
 
 TEST(HandOffFile, WritesTheFileAndReportsAFolderThatIsNotThere) {
   ScratchFolder dir;

@@ -26,6 +26,10 @@ struct HandOffPaths {
 // be cut by the engine. The text names the path.
 std::string handOffPathProblem(std::string_view path);
 
+// `path` as it can be shown on one line of a message: control characters
+// (CR, LF, NUL, ...) written as C escapes ("\n", "\x00").
+std::string printablePath(std::string_view path);
+
 // The file's text for `paths`. Precondition: every path passes
 // handOffPathProblem.
 std::string handOffText(const HandOffPaths& paths);
