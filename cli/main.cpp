@@ -28,6 +28,14 @@ constexpr const char* kExitCodes =
     "folder, unusable path, outputs that would overwrite an input); 11 the run could not be carried\n"
     "through (engine library not bound, outputs not placed).";
 
+constexpr const char* kRunNotes =
+    "Each report (.ks6o) and plot data file (.ks6p) is written beside its project, or in --out, and\n"
+    "replaces the former one only once it is complete. A project that would overwrite its own input, a\n"
+    "folder, a path holding a line break or longer than 255 bytes is not run; a batch in which two\n"
+    "projects would write the same file is not run at all.";
+constexpr const char* kCheckNotes =
+    "Each project is run in a private folder whose outputs are thrown away: nothing is written beside it.";
+
 void addCommonOptions(CLI::App& command, std::vector<std::string>& projects, BatchOptions& options) {
   command.add_option("PROJECT", projects, "Project data file; \".ks6d\" is appended to a name without an extension")
       ->required();
@@ -44,7 +52,6 @@ void addCommonOptions(CLI::App& command, std::vector<std::string>& projects, Bat
   command.add_flag("--json", options.json,
                    "Write the summary as one JSON document on standard output, instead of the status lines "
                    "(failed projects are still named on standard error)");
-  command.footer(kExitCodes);
 }
 
 // Unknown commands are named before CLI11 gets to say that one is required.
@@ -70,19 +77,16 @@ int main(int argc, char** argv) {
   BatchOptions options;
   std::string outFolder;
   CLI::App* run = app.add_subcommand(
-      "run",
-      "Run the analysis of each project. Its report (.ks6o) and plot data file (.ks6p) are written beside it\n"
-      "(or in --out), each replaced only by a complete new file. One line per project gives its status and the\n"
-      "ultimate capacity of each method at the full embedded length.");
+      "run", "Run the analysis of each project: one line per project with its status and ultimate capacities");
   addCommonOptions(*run, projects, options);
   run->add_option("--out", outFolder, "Write the reports and plot data files into this folder")
       ->check(CLI::ExistingDirectory)
       ->type_name("DIR");
   CLI::App* check = app.add_subcommand(
-      "check",
-      "Tell whether each project passes the engine's input checks. The analysis runs in a private folder and\n"
-      "nothing is written beside the projects.");
+      "check", "Tell whether each project passes the engine's input checks; nothing is written beside it");
   addCommonOptions(*check, projects, options);
+  run->footer(std::string(kRunNotes) + "\n\n" + kExitCodes);
+  check->footer(std::string(kCheckNotes) + "\n\n" + kExitCodes);
 
   std::string word;
   if (argc == 1) {

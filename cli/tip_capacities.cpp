@@ -20,14 +20,15 @@ std::vector<std::string_view> lines(std::string_view text) {
   return out;
 }
 
-// Values are separated by blanks and tabs.
+// Values are separated by blanks, tabs and commas, as the engine reads them.
 std::vector<std::string_view> words(std::string_view line) {
+  constexpr std::string_view kSeparators = " \t,\r";
   std::vector<std::string_view> out;
   size_t at = 0;
   while (true) {
-    at = line.find_first_not_of(" \t", at);
+    at = line.find_first_not_of(kSeparators, at);
     if (at == std::string_view::npos) break;
-    const size_t end = line.find_first_of(" \t", at);
+    const size_t end = line.find_first_of(kSeparators, at);
     out.push_back(line.substr(at, end - at));
     if (end == std::string_view::npos) break;
     at = end;
@@ -37,6 +38,7 @@ std::vector<std::string_view> words(std::string_view line) {
 
 template <typename T>
 bool parse(std::string_view word, T& value) {
+  if (word.size() > 1 && word.front() == '+') word.remove_prefix(1);
   const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
   return ec == std::errc() && end == word.data() + word.size();
 }

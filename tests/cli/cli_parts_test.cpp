@@ -57,6 +57,10 @@ TEST(TipCapacities, FlagsFollowTheReadingRules) {
   const auto flags = capacityMethodFlags(kProjectStart);
   ASSERT_TRUE(flags.has_value());
   EXPECT_EQ(*flags, (std::vector<bool>{true, false, false, true, true, false, false, false, true}));
+  // Commas separate values too; blank lines within records are skipped.
+  const auto commas = capacityMethodFlags("t\nd\nj\n1,2,6\n\n0,0,18,17,1,58,3\n0 0\n0 1 1 0 4 1 0\n+1,0,0,0,0,0,0,0,1\n");
+  ASSERT_TRUE(commas.has_value());
+  EXPECT_EQ(*commas, (std::vector<bool>{true, false, false, false, false, false, false, false, true}));
   EXPECT_FALSE(capacityMethodFlags("title\r\ndesigner\r\njob\r\n1 2 6\r\n").has_value());
   EXPECT_FALSE(capacityMethodFlags("t\nd\nj\n1 2 6\n0 0 18 17 1 58 3\n0 0\n0 1 1 0 4 1 0\n1 x 0 1 1 0 0 0 1\n"));
 }
