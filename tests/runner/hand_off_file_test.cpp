@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HandOffFile, PrintablePathEscapesControlCharacters) {
   EXPECT_EQ(printablePath("/a b/c.ks6d"), "/a b/c.ks6d");
-  EXPECT_EQ(printablePath(std::string("a\nb\rc\0d\x1b", 9)), "a\\nb\\rc\\x00d\\x1b");
+  EXPECT_EQ(printablePath(std::string("a\nb\rc\0d\x1b", 8)), "a\\nb\\rc\\x00d\\x1b");
 }
 
 TEST(HandOffFile, WritesTheFileAndReportsAFolderThatIsNotThere) {
