@@ -31,8 +31,8 @@ constexpr const char* kExitCodes =
 constexpr const char* kRunNotes =
     "Each report (.ks6o) and plot data file (.ks6p) is written beside its project, or in --out, and\n"
     "replaces the former one only once it is complete. A project that would overwrite its own input, a\n"
-    "folder, a path holding a line break or longer than 255 bytes is not run; a batch in which two\n"
-    "projects would write the same file is not run at all.";
+    "folder, a path holding a line break, ending with a blank or longer than 255 bytes is not run; a\n"
+    "batch in which two projects would write the same file is not run at all.";
 constexpr const char* kCheckNotes =
     "Each project is run in a private folder whose outputs are thrown away: nothing is written beside it.";
 

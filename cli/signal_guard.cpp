@@ -13,6 +13,7 @@ constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 int gPipe[2] = {-1, -1};
 volatile sig_atomic_t gCaught = 0;
 struct sigaction gFormer[3];
+struct sigaction gFormerPipe;
 
 void onSignal(int signal) {
   const int saved = errno;
@@ -32,10 +33,17 @@ SignalGuard::SignalGuard() {
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;  // file copies in progress go on; the main loop looks afterwards
   for (int i = 0; i < 3; ++i) ::sigaction(kSignals[i], &action, &gFormer[i]);
+  // A worker gone or a closed standard output must end a write with an error,
+  // not end the runner between two steps of a batch.
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  ::sigaction(SIGPIPE, &ignore, &gFormerPipe);
 }
 
 SignalGuard::~SignalGuard() {
   for (int i = 0; i < 3; ++i) ::sigaction(kSignals[i], &gFormer[i], nullptr);
+  ::sigaction(SIGPIPE, &gFormerPipe, nullptr);
   for (int& fd : gPipe) {
     if (fd >= 0) ::close(fd);
     fd = -1;

@@ -35,6 +35,8 @@ std::string handOffPathProblem(std::string_view path) {
   if (path.find('\0') != std::string_view::npos) return "the path " + quoted + " holds a NUL character";
   if (path.find_first_of("\r\n") != std::string_view::npos)
     return "the path " + quoted + " holds a line break (CR or LF)";
+  if (!path.empty() && path.back() == ' ')
+    return "the path " + quoted + " ends with a blank, which the engine drops (it would open another file)";
   if (path.size() > kMaxHandOffPathBytes)
     return "the path " + quoted + " is " + std::to_string(path.size()) + " bytes long; the engine takes at most " +
            std::to_string(kMaxHandOffPathBytes);

@@ -103,7 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"one byte too long", "/" + std::string(255, 'a'), "256 bytes long"},
                       PathCase{"line feed", "/home/a\nb.ks6d", "line break"},
                       PathCase{"carriage return", "/home/a\rb.ks6d", "line break"},
-                      PathCase{"NUL", std::string("/home/a\0b.ks6d", 14), "NUL"}),
+                      PathCase{"NUL", std::string("/home/a\0b.ks6d", 14), "NUL"},
+                      PathCase{"trailing blank", "/home/pile.ks6d ", "ends with a blank"},
+                      PathCase{"blanks inside", "/home/my piles/pile 1.ks6d", ""}),
     [](const auto& info) {
       std::string n = info.param.name;
       for (char& ch : n)

@@ -22,8 +22,9 @@ struct HandOffPaths {
 
 // Why `path` cannot stand on a path line of the hand-off file, or an empty
 // text when it can. A CR, LF or NUL would split the line (the rest would be
-// taken as the next path, naming somebody else's file); a longer path would
-// be cut by the engine. The text names the path.
+// taken as the next path, naming somebody else's file); the engine drops
+// trailing blanks and cuts a path after 255 bytes, so that a path ending in a
+// blank or a longer one would name another file. The text names the path.
 std::string handOffPathProblem(std::string_view path);
 
 // `path` as it can be shown on one line of a message: control characters
