@@ -277,9 +277,14 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"CptFileMissing", {"check", "--cpt", "no-such.cpt", "x"}, 2, "no-such.cpt"},
         UsageCase{"OutWithCheck", {"check", "--out", ".", "x"}, 2, "kestro check: The following argument was not expected: --out"},
         UsageCase{"QuietAndVerbose", {"run", "-q", "--verbose", "x"}, 2, "--quiet and --verbose"},
-        UsageCase{"Version", {"--version"}, 0, "kestro 2014.6.8"},
         UsageCase{"Help", {"run", "--help"}, 0, "Exit codes: 0 every project went through"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Usage, VersionIsTheProjectVersion) {
+  const KestroRun run = runKestro({"--version"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, "kestro " + std::string(runner::kVersionText) + "\n");
+}
 
 }  // namespace
 }  // namespace kestro::testing
