@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -76,6 +77,38 @@ TEST(Interruption, SigtermInTheMiddleOfABatchLeavesNoPartialFile) {
   for (const std::string& line : splitLines(readFile(out))) lines += line.find(": status 0; ") != std::string::npos;
   EXPECT_EQ(lines, finished);
   EXPECT_NE(readFile(err).find("kestro: interrupted by SIGTERM after"), std::string::npos) << readFile(err);
+}
+
+// Two runners writing the same report at once, while the report is read over
+// and over: every reading is the former report or a complete new one.
+TEST(ConcurrentRuns, AReportIsAlwaysWholeWhileTwoRunsWriteIt) {
+  TempDir dir, tmp, capture;
+  const fs::path source = fs::path(KESTRO_TEST_DATA) / "forty-layers-all-methods.ks6d";
+  const RunFiles f = copyProject(dir.path(), source);
+  fs::remove(f.handOff);
+  ASSERT_EQ(runKestro({"run", f.project.string()}, {{}, tmp.path(), {}}).exitCode, 0);
+  const std::string expected = withoutDateLine(readFile(f.report));
+  ASSERT_GT(expected.size(), 100000u);
+
+  size_t readings = 0;
+  for (int round = 0; round < 5; ++round) {
+    pid_t pids[2];
+    for (int i = 0; i < 2; ++i) {
+      const fs::path out = capture.path() / ("out" + std::to_string(i));
+      pids[i] = startKestro({"run", f.project.string()}, {{}, tmp.path(), {}}, out, out);
+    }
+    bool running = true;
+    while (running) {
+      const std::string report = readFile(f.report);
+      ASSERT_EQ(withoutDateLine(report), expected) << "a report read while it was written";
+      ++readings;
+      int status = 0;
+      running = ::waitpid(pids[0], &status, WNOHANG) == 0 || ::waitpid(pids[1], &status, WNOHANG) == 0;
+    }
+    for (pid_t pid : pids) waitForExit(pid);
+  }
+  EXPECT_GT(readings, 10u);
+  EXPECT_EQ(folderSnapshot(dir.path()).size(), 4u) << "a temporary file is left";
 }
 
 // A copy of kestro beside the stand-in engine library (stand_in_engine.cpp),
