@@ -7,6 +7,8 @@
 #include <string>
 
 #include "run.h"
+#include "runner/hand_off_file.h"
+#include "runner/run_codes.h"
 
 namespace fs = std::filesystem;
 
@@ -25,10 +27,9 @@ class ScratchRun {
       fs::copy_file(cpt, dir_ / "p.cpt", fs::copy_options::overwrite_existing);
     else
       std::ofstream(dir_ / "p.cpt") << " 1 0\r\n";
-    std::ofstream names(dir_ / "names.dat", std::ios::binary);
-    names << "2014.6.8\r\n\r\n\r\n0\r\n"
-          << (dir_ / "p.ks6d").string() << "\r\n" << (dir_ / "p.ks6o").string() << "\r\n"
-          << (dir_ / "p.ks6p").string() << "\r\n" << (dir_ / "p.cpt").string() << "\r\n";
+    kestro::runner::writeHandOffFile(dir_ / kestro::runner::kHandOffFileName,
+                                     {(dir_ / "p.ks6d").string(), (dir_ / "p.ks6o").string(),
+                                      (dir_ / "p.ks6p").string(), (dir_ / "p.cpt").string()});
   }
   ~ScratchRun() {
     std::error_code ec;
@@ -36,9 +37,9 @@ class ScratchRun {
   }
   int run() {
     kestro::RunEnvironment env;
-    env.handOffPath = (dir_ / "names.dat").string();
+    env.handOffPath = (dir_ / kestro::runner::kHandOffFileName).string();
     env.consoleOut = nullptr;
-    return kestro::runAnalysis(8, env);
+    return kestro::runAnalysis(kestro::runner::kRequestRun, env);
   }
 
  private:

@@ -34,10 +34,12 @@ TEST(CommandLineRunner, RunsAProjectNamedWithoutExtension) {
   copyProject(dir.path(), fs::path(KESTRO_EXAMPLES) / "pipe-sand-over-clay-si.ks6d");
   fs::remove(dir.path() / "names.dat");  // the runner writes its own, elsewhere
   fs::remove(dir.path() / "pipe-sand-over-clay-si.cpt");
-  const auto r = runCommand("cd '" + dir.path().string() + "' && " + cli() + " run -q pipe-sand-over-clay-si");
+  const auto r = runCommand("cd '" + dir.path().string() + "' && " + cli() + " run pipe-sand-over-clay-si");
   EXPECT_EQ(r.exitCode, 0) << r.output;
   const fs::path report = dir.path() / "pipe-sand-over-clay-si.ks6o";
-  EXPECT_NE(r.output.find("status 0, report " + report.string()), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("pipe-sand-over-clay-si.ks6d: status 0; ultimate capacity (kN) at 16.50 m: FHWA 1252.5"),
+            std::string::npos)
+      << r.output;
   EXPECT_TRUE(fs::exists(report));
   EXPECT_TRUE(fs::exists(dir.path() / "pipe-sand-over-clay-si.ks6p"));
   // Nothing else lands in the user's folder: no hand-off file, no CPT file.
@@ -50,10 +52,12 @@ TEST(CommandLineRunner, ExitCodeIsNonzeroWhenAnyRunFails) {
   copyProject(dir.path(), fs::path(KESTRO_EXAMPLES) / "pipe-sand-over-clay-english.ks6d");
   const std::string good = (dir.path() / "pipe-sand-over-clay-english.ks6d").string();
   const std::string missing = (dir.path() / "missing.ks6d").string();
-  const auto r = runCommand(cli() + " run -q '" + good + "' '" + missing + "'");
+  const auto r = runCommand(cli() + " run '" + good + "' '" + missing + "'");
   EXPECT_NE(r.exitCode, 0);
   EXPECT_NE(r.output.find(good + ": status 0"), std::string::npos) << r.output;
-  EXPECT_NE(r.output.find(missing + ": status 10 (cannot find the project"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find(missing + ": status 10: not run, the project data file \"" + missing + "\" does not exist"),
+            std::string::npos)
+      << r.output;
 }
 
 TEST(CommandLineRunner, ReportsTheEngineStatusOfAStoppedRun) {
@@ -64,7 +68,9 @@ TEST(CommandLineRunner, ReportsTheEngineStatusOfAStoppedRun) {
   writeFile(f.project, text);
   const auto r = runCommand(cli() + " run -q '" + f.project.string() + "'");
   EXPECT_NE(r.exitCode, 0);
-  EXPECT_NE(r.output.find(": status 1, report"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find(": status 1: COMPUTATION DOES NOT PROCEED BECAUSE THE DEEPEST SOIL PROFILE 30.00 FT."),
+            std::string::npos)
+      << r.output;
 }
 
 TEST(CommandLineRunner, ExplainsItsUse) {

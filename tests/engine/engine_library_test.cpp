@@ -1,6 +1,5 @@
 // The engine as the programs see it: a library bound at run time.
 #include <dlfcn.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -10,12 +9,14 @@
 #include <string>
 
 #include "engine_test_support.h"
+#include "runner/engine_binder.h"
+#include "runner/engine_call.h"
+#include "runner/run_codes.h"
 
 namespace kestro {
 namespace {
 
 using namespace kestro::testing;
-using EntryPoint = std::int32_t (*)(std::int32_t);
 
 std::set<std::string> exportedSymbols(const std::string& library) {
   std::set<std::string> names;
@@ -45,19 +46,18 @@ TEST(EngineLibrary, ExportsOnlyTheEntryPoint) {
 
 // Runs the project in `dir` through a freshly bound library, from that folder.
 std::int32_t bindRunUnbind(const fs::path& dir, std::int32_t request) {
+  runner::EngineBinder engine;
+  if (engine.open(KESTRO_ENGINE_LIBRARY) != runner::BindError::None) return -100;
+  const runner::EngineCall call = runner::callEngineFrom(engine, dir, request);
+  return call.called ? call.status : -101;
+}
+
+TEST(EngineLibrary, ExportsTheEntryPointUnderBothNames) {
   void* handle = dlopen(KESTRO_ENGINE_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-  if (handle == nullptr) return -100;
-  auto entry = reinterpret_cast<EntryPoint>(dlsym(handle, "_IKESTRO"));
-  auto plainEntry = reinterpret_cast<EntryPoint>(dlsym(handle, "IKESTRO"));
-  std::int32_t status = -101;
-  if (entry != nullptr && plainEntry != nullptr) {
-    const fs::path previous = fs::current_path();
-    fs::current_path(dir);
-    status = entry(request);
-    fs::current_path(previous);
-  }
+  ASSERT_NE(handle, nullptr) << dlerror();
+  EXPECT_NE(dlsym(handle, "_IKESTRO"), nullptr);
+  EXPECT_NE(dlsym(handle, "IKESTRO"), nullptr);
   dlclose(handle);
-  return status;
 }
 
 // Lines that change from run to run: the time of the analysis.
@@ -71,10 +71,10 @@ std::string withoutDateLine(std::string report) {
 TEST(EngineLibrary, TwoRunsInOneProcessGiveTheSameFiles) {
   TempDir dir;
   const RunFiles f = copyProject(dir.path(), fs::path(KESTRO_EXAMPLES) / "pipe-sand-over-clay-english.ks6d");
-  ASSERT_EQ(bindRunUnbind(dir.path(), 8), 0);
+  ASSERT_EQ(bindRunUnbind(dir.path(), runner::kRequestRun), 0);
   const std::string report1 = readFile(f.report);
   const std::string plot1 = readFile(f.plot);
-  ASSERT_EQ(bindRunUnbind(dir.path(), 8), 0);
+  ASSERT_EQ(bindRunUnbind(dir.path(), runner::kRequestRun), 0);
   EXPECT_EQ(withoutDateLine(readFile(f.report)), withoutDateLine(report1));
   EXPECT_EQ(readFile(f.plot), plot1);
 }

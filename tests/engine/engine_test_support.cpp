@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "run.h"
+#include "runner/hand_off_file.h"
+#include "runner/run_codes.h"
 
 namespace kestro::testing {
 
@@ -63,11 +65,12 @@ RunFiles prepareRun(const fs::path& dir, std::string_view projectText, std::stri
   f.report = dir / (name + ".ks6o");
   f.plot = dir / (name + ".ks6p");
   f.cpt = dir / (name + ".cpt");
-  f.handOff = dir / "names.dat";
+  f.handOff = dir / runner::kHandOffFileName;
   writeFile(f.project, projectText);
   writeFile(f.cpt, cptText);
-  writeFile(f.handOff, crlf("2014.6.8\n\n\n0\n" + f.project.string() + "\n" + f.report.string() + "\n" +
-                            f.plot.string() + "\n" + f.cpt.string() + "\n"));
+  const std::string problem = runner::writeHandOffFile(
+      f.handOff, {f.project.string(), f.report.string(), f.plot.string(), f.cpt.string()});
+  if (!problem.empty()) throw std::runtime_error(problem);
   return f;
 }
 
@@ -92,7 +95,7 @@ int runEngine(const fs::path& handOff, std::string* console) {
     t.tm_mday = 1;
     return t;
   };
-  const int status = runAnalysis(8, env);
+  const int status = runAnalysis(runner::kRequestRun, env);
   if (console != nullptr && out != nullptr) {
     std::fflush(out);
     std::rewind(out);
