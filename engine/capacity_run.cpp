@@ -56,9 +56,9 @@ class CapacityPasses {
     for (int pass = 1; pass <= 2; ++pass) {
       DiscreteModel model;
       model.build(in_, profile_);
-      pipelineRunsBeforeTheMethods(model, pass);
       const PrintGrid grid = makePrintGrid(model.lastStep() + 1, in_.printEvery);
       if (pass == 1) {
+        fhwaPipelineMarks_ = tipMarksBeforeFhwa(model);
         writePlotHeader(run_.plot, plottedMethodCount(model), grid.rows(), in_);
         userMethod(model, grid);
         firstPassMethods(model, grid);
@@ -71,21 +71,15 @@ class CapacityPasses {
   }
 
  private:
-  // Each pass first runs the pipeline for FHWA, USACE and Revised Lambda
-  // before those methods have friction of their own. Only the marks of the
-  // first FHWA run are used (by FHWA's displaced volume); the other results
-  // are replaced when the methods run, and second-pass runs must not replace
-  // the tips already reported and handed to the load-transfer analysis.
-  void pipelineRunsBeforeTheMethods(const DiscreteModel& model, int pass) {
+  // FHWA chooses the displaced volume of a sand segment by the tip-control
+  // marks of a pipeline run made before FHWA has friction of its own. The
+  // other runs of the pipeline before the methods (USACE, Revised Lambda, and
+  // all three in the second pass) leave nothing any result reads: their
+  // results are replaced when the methods run, and they are not made.
+  std::vector<int> tipMarksBeforeFhwa(const DiscreteModel& model) const {
     const MethodResult none;
     FhwaTipRules fhwa(in_, none);
-    const TipResult fhwaRun = runTipPipeline(in_, model, fhwa);
-    if (pass == 1) fhwaPipelineMarks_ = fhwaRun.mark;
-    const UsaceCriticalDepth noDepth;
-    UsaceTipRules usace(in_, none, noDepth);
-    runTipPipeline(in_, model, usace);
-    LambdaTipRules lambda(in_);
-    runTipPipeline(in_, model, lambda);
+    return runTipPipeline(in_, model, fhwa).mark;
   }
 
   bool willBeReported(Method m, const DiscreteModel& model) const {

@@ -1,6 +1,21 @@
 #include "cpt_lookup.h"
 
+#include <algorithm>
+
 namespace kestro {
+
+CptLookup::CptLookup(const CptProfile& profile)
+    : profile_(profile), increasing_(std::is_sorted(profile.depth.begin(), profile.depth.end())) {}
+
+// The first point after the first whose depth is not less than z; the point
+// count when there is none.
+size_t CptLookup::firstPointAtOrBelow(double z) const {
+  const auto& depth = profile_.depth;
+  if (increasing_) return static_cast<size_t>(std::lower_bound(depth.begin() + 1, depth.end(), z) - depth.begin());
+  size_t k = 1;
+  while (k < depth.size() && depth[k] < z) ++k;
+  return k;
+}
 
 double CptLookup::qcAtDepth(double z) {
   const auto& depth = profile_.depth;
@@ -8,15 +23,12 @@ double CptLookup::qcAtDepth(double z) {
   const size_t n = depth.size();
   if (n == 0) return last_;
   if (z <= depth[0]) return last_ = qc[0];
-  for (size_t k = 1; k < n; ++k) {
-    if (depth[k] >= z) {
-      const double span = depth[k] - depth[k - 1];
-      // Two points at one depth (a step in the record): take the deeper value.
-      if (span <= 0.0) return last_ = qc[k];
-      return last_ = qc[k] - (depth[k] - z) * (qc[k] - qc[k - 1]) / span;
-    }
-  }
-  return last_ = qc[n - 1];
+  const size_t k = firstPointAtOrBelow(z);
+  if (k == n) return last_ = qc[n - 1];
+  const double span = depth[k] - depth[k - 1];
+  // Two points at one depth (a step in the record): take the deeper value.
+  if (span <= 0.0) return last_ = qc[k];
+  return last_ = qc[k] - (depth[k] - z) * (qc[k] - qc[k - 1]) / span;
 }
 
 }  // namespace kestro

@@ -6,17 +6,21 @@ namespace kestro {
 
 class CptLookup {
  public:
-  explicit CptLookup(const CptProfile& profile) : profile_(profile) {}
+  explicit CptLookup(const CptProfile& profile);
 
   bool hasPoints() const { return !profile_.depth.empty(); }
 
   // qc at depth z: the first qc at or above the first depth, the last qc below
-  // the last depth, linear in between. Without points it answers what it
-  // answered last (0 before any call).
+  // the last depth, linear between the first point at or below z and the one
+  // before it. Without points it answers what it answered last (0 before any
+  // call).
   double qcAtDepth(double z);
 
  private:
+  size_t firstPointAtOrBelow(double z) const;
+
   const CptProfile& profile_;
+  bool increasing_ = true;  // depths never decrease: the point is found by bisection
   double last_ = 0.0;
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "fixed_format.h"
+#include "fixed_line.h"
 
 namespace kestro {
 
@@ -34,6 +35,8 @@ void writeMethodOutput(TextFileWriter& report, TextFileWriter& plot, const Engin
   }
   report.line(X(10) + X(4) + labels.length + X(10) + labels.force + X(11) + labels.force + X(10) + labels.force);
 
+  FixedLine reportRow;
+  FixedLine plotRow;
   for (int node : grid.printedNodes()) {
     const size_t k = static_cast<size_t>(node) - 1;
     const double penetration = static_cast<double>(node - 1) * input.incrementLength;
@@ -41,10 +44,23 @@ void writeMethodOutput(TextFileWriter& report, TextFileWriter& plot, const Engin
     const double tip = result.endBearing[k];
     const double capacity = result.capacity(static_cast<int>(k));
     const bool marked = !general && result.tipResult.mark[k] == kMarkPlugFriction;
-    report.line(X(11) + F(penetration, 7, 2) + X(6) + F(skin, 8, 1) + X(6) + F(tip, 8, 1) + (marked ? std::string("*   ") : X(4)) +
-                F(capacity, 9, 1));
-    plot.line(X(2) + wideF(penetration, 7, 2) + X(2) + wideF(skin, 8, 1) + X(2) + wideF(tip, 8, 1) + X(2) +
-              wideF(capacity, 9, 1) + X(2) + wideF(result.reportedUnitFriction[k], 9, 3));
+    reportRow.clear().X(11).F(penetration, 7, 2).X(6).F(skin, 8, 1).X(6).F(tip, 8, 1);
+    if (marked)
+      reportRow.text("*").X(3);
+    else
+      reportRow.X(4);
+    report.line(reportRow.F(capacity, 9, 1));
+    plot.line(plotRow.clear()
+                  .X(2)
+                  .wideF(penetration, 7, 2)
+                  .X(2)
+                  .wideF(skin, 8, 1)
+                  .X(2)
+                  .wideF(tip, 8, 1)
+                  .X(2)
+                  .wideF(capacity, 9, 1)
+                  .X(2)
+                  .wideF(result.reportedUnitFriction[k], 9, 3));
   }
 }
 

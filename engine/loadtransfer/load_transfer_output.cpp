@@ -1,6 +1,7 @@
 #include "load_transfer_output.h"
 
 #include "fixed_format.h"
+#include "fixed_line.h"
 
 namespace kestro {
 
@@ -13,11 +14,16 @@ void writeTzHeading(TextFileWriter& report, bool english) {
   report.line("");
 }
 
-std::vector<std::string> tzCurveLines(int number, double depthBelowGround, const CurvePoints& points) {
-  std::vector<std::string> lines;
-  lines.push_back(X(8) + I(number, 5) + I(kCurvePoints, 11) + wideE(depthBelowGround, 16, 4));
-  for (size_t j = 0; j < kCurvePoints; ++j) lines.push_back(X(40) + wideE(points.load[j], 17, 4) + wideE(points.movement[j], 16, 4));
-  return lines;
+void writeTzCurve(TextFileWriter& report, TextFileWriter* plot, int number, double depthBelowGround,
+                  const CurvePoints& points) {
+  FixedLine line;
+  auto both = [&](const FixedLine& l) {
+    report.line(l);
+    if (plot != nullptr) plot->line(l);
+  };
+  both(line.X(8).I(number, 5).I(kCurvePoints, 11).wideE(depthBelowGround, 16, 4));
+  for (size_t j = 0; j < kCurvePoints; ++j)
+    both(line.clear().X(40).wideE(points.load[j], 17, 4).wideE(points.movement[j], 16, 4));
 }
 
 void writeLoadTransferBanner(TextFileWriter& report) {
@@ -34,18 +40,13 @@ void writeLoadTransferBanner(TextFileWriter& report) {
 void writeTzCurves(TextFileWriter& report, TextFileWriter& plot, const std::vector<TzCurve>& curves,
                    const OutputUnits& units) {
   writeTzHeading(report, units.english);
-  std::vector<std::string> lines;
+  auto belowGround = [&](const TzCurve& c) { return (c.depth - units.stickup) / units.perDepthUnit; };
+  int count = 0;
+  for (const TzCurve& c : curves) count += belowGround(c) < -1e-6 ? 0 : 1;  // curves on the stick-up are in air
+  plot.line(countField(count));
   int number = 0;
-  for (const TzCurve& c : curves) {
-    const double belowGround = (c.depth - units.stickup) / units.perDepthUnit;
-    if (belowGround < -1e-6) continue;  // on the stick-up, in air
-    for (auto& l : tzCurveLines(++number, belowGround, c.points)) lines.push_back(std::move(l));
-  }
-  plot.line(countField(number));
-  for (const auto& l : lines) {
-    report.line(l);
-    plot.line(l);
-  }
+  for (const TzCurve& c : curves)
+    if (belowGround(c) >= -1e-6) writeTzCurve(report, &plot, ++number, belowGround(c), c.points);
 }
 
 void writeQwTable(TextFileWriter& report, const QwCurve& tip, bool english) {
@@ -61,10 +62,16 @@ void writeQwTable(TextFileWriter& report, const QwCurve& tip, bool english) {
 void writeLoadDistribution(TextFileWriter& plot, const std::vector<LoadStepResult>& steps, bool english) {
   const double perDepth = english ? 12.0 : 1.0;
   const double perForce = english ? 1000.0 : 1.0;
+  FixedLine line;
   for (const LoadStepResult& step : steps)
     for (const ElementResult& e : step.elements)
-      plot.line(X(3) + wideE(e.midDepth / perDepth, 10, 3) + X(3) + wideE(e.averageLoad / perForce, 10, 3) + X(3) +
-                wideE(e.midMovement, 10, 3));
+      plot.line(line.clear()
+                    .X(3)
+                    .wideE(e.midDepth / perDepth, 10, 3)
+                    .X(3)
+                    .wideE(e.averageLoad / perForce, 10, 3)
+                    .X(3)
+                    .wideE(e.midMovement, 10, 3));
 }
 
 void writeLoadSettlement(TextFileWriter& report, TextFileWriter& plot, const std::vector<LoadStepResult>& steps,
@@ -77,9 +84,13 @@ void writeLoadSettlement(TextFileWriter& report, TextFileWriter& plot, const std
   const std::string length = english ? "IN." : "M. ";
   report.line(X(11) + force + X(13) + length + X(14) + force + X(12) + length);
   const double perForce = english ? 1000.0 : 1.0;
+  FixedLine line;
   for (const LoadStepResult& s : steps) {
-    const std::string line = wideE(s.topLoad / perForce, 17, 4) + wideE(s.topMovement, 16, 4) +
-                             wideE(s.tipLoad / perForce, 16, 4) + wideE(s.tipMovement, 16, 4);
+    line.clear()
+        .wideE(s.topLoad / perForce, 17, 4)
+        .wideE(s.topMovement, 16, 4)
+        .wideE(s.tipLoad / perForce, 16, 4)
+        .wideE(s.tipMovement, 16, 4);
     report.line(line);
     plot.line(line);
   }

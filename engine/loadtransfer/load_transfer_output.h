@@ -16,8 +16,10 @@ struct OutputUnits {
 
 // Heading and unit line of a t-z curve listing.
 void writeTzHeading(TextFileWriter& report, bool english);
-// The curve line and the ten point lines of one curve.
-std::vector<std::string> tzCurveLines(int number, double depthBelowGround, const CurvePoints& points);
+// The curve line and the ten point lines of one curve, to the report and, when
+// given, the plot data file.
+void writeTzCurve(TextFileWriter& report, TextFileWriter* plot, int number, double depthBelowGround,
+                  const CurvePoints& points);
 
 void writeLoadTransferBanner(TextFileWriter& report);
 // The curves below the ground, numbered from 1, to the report and the plot data file.

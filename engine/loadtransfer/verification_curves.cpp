@@ -61,10 +61,7 @@ void writeVerificationCurves(TextFileWriter& report, TextFileWriter& plot, const
     double at = depth;
     const double t = peak.at(at);
     const CurvePoints points = tzShape(kind, t, phi, g.family, g.shapeUnits());
-    for (const auto& line : tzCurveLines(static_cast<int>(number), depth, points)) {
-      report.line(line);
-      plot.line(line);
-    }
+    writeTzCurve(report, &plot, static_cast<int>(number), depth, points);
     if (depth > embeddedLength + kDepthTolerance)
       report.line(X(15) + "DEPTH BELOW THE PILE TIP: THE LOAD TRANSFER AT THE TIP IS SHOWN");
   }

@@ -40,6 +40,7 @@ void DiscreteModel::build(const EngineInput& input, std::vector<ProfilePoint>& p
   snapThinLayers(profile, dz_);
   n_ = static_cast<int>(segmentCountFor(input));
   buildSegments(input, profile);
+  buildSegmentIndex();
   buildStresses(input);
   buildGrid(input);
 }
@@ -70,6 +71,15 @@ void DiscreteModel::buildSegments(const EngineInput& input, const std::vector<Pr
       s[kFUser] = s[kFUser] * input.tensionFactor / 1000.0;
       s[kQUser] = s[kQUser] * input.tensionFactor / 1000.0;
     }
+  }
+}
+
+void DiscreteModel::buildSegmentIndex() {
+  summedBottom_.assign(static_cast<size_t>(n_) + 1, 0.0);
+  double sum = 0.0;
+  for (int i = 1; i <= n_; ++i) {
+    sum += segment(i).length;
+    summedBottom_[static_cast<size_t>(i)] = sum;
   }
 }
 
@@ -135,20 +145,31 @@ void DiscreteModel::buildStresses(const EngineInput& input) {
 
 void DiscreteModel::buildGrid(const EngineInput& input) {
   steps_ = static_cast<int>(std::floor(input.embeddedLength() / dz_ + kDepthTolerance));
-  grid_.assign(static_cast<size_t>(steps_) + 1, 0.0);
-  soilTypeAtStep_.assign(static_cast<size_t>(steps_) + 1, 0.0);
-  for (int k = 1; k <= steps_; ++k) grid_[static_cast<size_t>(k)] = grid_[static_cast<size_t>(k) - 1] + dz_;
-  for (int k = 0; k <= steps_; ++k)
-    soilTypeAtStep_[static_cast<size_t>(k)] = segment(k == 0 ? 1 : segmentAt(grid_[static_cast<size_t>(k)])).soilType;
+  const size_t steps = static_cast<size_t>(steps_) + 1;
+  grid_.assign(steps, 0.0);
+  soilTypeAtStep_.assign(steps, 0.0);
+  stepSegment_.assign(steps, 1);
+  for (size_t k = 1; k < steps; ++k) grid_[k] = grid_[k - 1] + dz_;
+  for (size_t k = 0; k < steps; ++k) {
+    stepSegment_[k] = segmentAt(grid_[k]);
+    soilTypeAtStep_[k] = segment(k == 0 ? 1 : stepSegment_[k]).soilType;
+  }
 }
 
 int DiscreteModel::segmentAt(double depth) const {
+  // The depth passes a segment when it lies below the segment's summed bottom
+  // by more than the tolerance; the segments it passes come first. The summed
+  // bottoms lie close to i·dz: start where the depth falls on that grid and
+  // step to the first segment it does not pass.
+  auto passes = [&](int i) { return depth - summedBottom_[static_cast<size_t>(i)] > kDepthTolerance; };
+  const double onGrid = (depth - kDepthTolerance) / dz_;
   int s = 1;
-  double sum = segment(1).length;
-  while (s < n_ && depth - sum > kDepthTolerance) {
-    ++s;
-    sum += segment(s).length;
-  }
+  if (onGrid >= n_)
+    s = n_;
+  else if (onGrid > 0.0)
+    s = static_cast<int>(onGrid) + 1;
+  while (s > 1 && !passes(s - 1)) --s;
+  while (s < n_ && passes(s)) ++s;
   return s;
 }
 

@@ -11,41 +11,62 @@ namespace {
 
 const double kQuarterPi = sp(0.7853975);
 
-// A quantity linear within each segment, integrated from the ground surface.
-// Below the deepest segment its bottom value holds.
-class SegmentIntegral {
+// Two quantities linear within each segment (the plugged tip force and its
+// cap), integrated from the ground surface. Below the deepest segment their
+// bottom values hold.
+class SegmentIntegrals {
  public:
-  SegmentIntegral(const DiscreteModel& model, std::vector<NodePair> values)
-      : model_(model), values_(std::move(values)), cumulative_(values_.size(), 0.0) {
-    for (int i = 1; i <= model.segmentCount(); ++i) {
-      const NodePair& v = values_[static_cast<size_t>(i)];
-      cumulative_[static_cast<size_t>(i)] =
-          cumulative_[static_cast<size_t>(i) - 1] + model.segment(i).length * (v.top + v.bottom) / 2.0;
-    }
-  }
+  SegmentIntegrals(const DiscreteModel& model, const std::vector<NodePair>& first, const std::vector<NodePair>& second)
+      : model_(model), first_(model, first), second_(model, second) {}
 
-  double upTo(double z) const {
-    if (z <= 0.0) return 0.0;
+  struct Values {
+    double first = 0, second = 0;
+  };
+
+  // Both integrals from the ground surface down to z.
+  Values upTo(double z) const {
+    if (z <= 0.0) return {};
     const int n = model_.segmentCount();
     const Segment& last = model_.segment(n);
-    if (z >= last.zBot) return cumulative_[static_cast<size_t>(n)] + (z - last.zBot) * values_[static_cast<size_t>(n)].bottom;
+    if (z >= last.zBot) return {first_.belowDeepest(n, z - last.zBot), second_.belowDeepest(n, z - last.zBot)};
     const int s = model_.segmentAt(z);
     const Segment& seg = model_.segment(s);
-    const NodePair& v = values_[static_cast<size_t>(s)];
     const double part = z - seg.zTop;
-    const double atZ = v.top + (v.bottom - v.top) * part / seg.length;
-    return cumulative_[static_cast<size_t>(s) - 1] + part * (v.top + atZ) / 2.0;
+    return {first_.within(s, part, seg.length), second_.within(s, part, seg.length)};
   }
 
  private:
+  class Integral {
+   public:
+    Integral(const DiscreteModel& model, const std::vector<NodePair>& values)
+        : values_(values), cumulative_(values.size(), 0.0) {
+      for (int i = 1; i <= model.segmentCount(); ++i) {
+        const NodePair& v = values_[static_cast<size_t>(i)];
+        cumulative_[static_cast<size_t>(i)] =
+            cumulative_[static_cast<size_t>(i) - 1] + model.segment(i).length * (v.top + v.bottom) / 2.0;
+      }
+    }
+    double belowDeepest(int n, double beyond) const {
+      return cumulative_[static_cast<size_t>(n)] + beyond * values_[static_cast<size_t>(n)].bottom;
+    }
+    double within(int s, double part, double length) const {
+      const NodePair& v = values_[static_cast<size_t>(s)];
+      const double atZ = v.top + (v.bottom - v.top) * part / length;
+      return cumulative_[static_cast<size_t>(s) - 1] + part * (v.top + atZ) / 2.0;
+    }
+
+   private:
+    const std::vector<NodePair>& values_;
+    std::vector<double> cumulative_;
+  };
+
   const DiscreteModel& model_;
-  std::vector<NodePair> values_;
-  std::vector<double> cumulative_;
+  Integral first_;
+  Integral second_;
 };
 
-// A node value at a depth, linear within the segment containing it.
-double atDepth(const DiscreteModel& model, const std::vector<NodePair>& values, double z) {
-  const int s = model.segmentAt(z);
+// A node value at a depth inside segment s, linear within it.
+double inSegment(const DiscreteModel& model, const std::vector<NodePair>& values, int s, double z) {
   const Segment& seg = model.segment(s);
   const NodePair& v = values[static_cast<size_t>(s)];
   return v.top + (v.bottom - v.top) * (z - seg.zTop) / seg.length;
@@ -121,8 +142,7 @@ TipResult runTipPipeline(const EngineInput& input, const DiscreteModel& model, T
     bearingCap[static_cast<size_t>(i)] = {aTip * s[kQmax], aTip * s[kQmax]};
   }
 
-  const SegmentIntegral pluggedIntegral(model, plugged);
-  const SegmentIntegral capIntegral(model, bearingCap);
+  const SegmentIntegrals integrals(model, plugged, bearingCap);
   const double dFt = d / perLength;
   const double lenh = input.endSectionLength;
   const bool closedEnded = input.innerDiameter < 1e-10 || denh < 1e-10;
@@ -133,13 +153,15 @@ TipResult runTipPipeline(const EngineInput& input, const DiscreteModel& model, T
   result.mark.assign(steps, kMarkNormal);
   for (int k = 0; k <= model.lastStep(); ++k) {
     const double depth = model.penetration(k);
-    const double lowerFin = depth - lenh > 0.0 ? atDepth(model, plugInside, depth - lenh) : 0.0;
-    const double unpluggedForce = atDepth(model, unplugged, depth) - lowerFin;
+    const double finDepth = depth - lenh;
+    const double lowerFin = finDepth > 0.0 ? inSegment(model, plugInside, model.segmentAt(finDepth), finDepth) : 0.0;
+    const double unpluggedForce = inSegment(model, unplugged, model.segmentAtStep(k), depth) - lowerFin;
 
-    const double top = std::max(depth - 1.5 * dFt, 0.0);
-    const double bottom = depth + 1.5 * dFt;
-    const double averaged = (pluggedIntegral.upTo(bottom) - pluggedIntegral.upTo(top)) / (3.0 * dFt);
-    const double cap = (capIntegral.upTo(bottom) - capIntegral.upTo(top)) / (3.0 * dFt);
+    // The plugged force averaged over ±1.5 diameters, capped by qmax over the same zone.
+    const SegmentIntegrals::Values above = integrals.upTo(std::max(depth - 1.5 * dFt, 0.0));
+    const SegmentIntegrals::Values below = integrals.upTo(depth + 1.5 * dFt);
+    const double averaged = (below.first - above.first) / (3.0 * dFt);
+    const double cap = (below.second - above.second) / (3.0 * dFt);
     const double pluggedForce = std::min(averaged, cap);
 
     double tip = pluggedForce;

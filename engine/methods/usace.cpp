@@ -34,7 +34,7 @@ std::vector<double> unitFrictionAtSteps(const EngineInput& input, const Discrete
   for (int k = 0; k <= model.lastStep(); ++k) {
     const double depth = model.penetration(k);
     if (depth - input.zeroFrictionLength <= -kDepthTolerance) continue;
-    f[static_cast<size_t>(k)] = nodeFriction[static_cast<size_t>(model.segmentAt(depth))].bottom;
+    f[static_cast<size_t>(k)] = nodeFriction[static_cast<size_t>(model.segmentAtStep(k))].bottom;
   }
   return f;
 }

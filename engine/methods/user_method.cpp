@@ -26,7 +26,7 @@ void computeUserMethod(const EngineInput& input, const DiscreteModel& model, Met
   result.reportedUnitFriction[0] = model.segment(1)[kFUser];
   for (int k = 1; k <= model.lastStep(); ++k) {
     const size_t at = static_cast<size_t>(k);
-    const Segment& s = model.segment(model.segmentAt(model.penetration(k)));
+    const Segment& s = model.segment(model.segmentAtStep(k));
     result.tipResult.tip[at] = area * s[kQUser];
     const double factor = model.segment(model.segmentBeginningAt(k))[kLrfdFriction];
     result.skinFriction[at] = result.skinFriction[at - 1] + perimeter * s[kFUser] * model.dz() * factor;
