@@ -11,7 +11,13 @@ CptLookup::CptLookup(const CptProfile& profile)
 // count when there is none.
 size_t CptLookup::firstPointAtOrBelow(double z) const {
   const auto& depth = profile_.depth;
-  if (increasing_) return static_cast<size_t>(std::lower_bound(depth.begin() + 1, depth.end(), z) - depth.begin());
+  if (increasing_) {
+    auto isTheFirst = [&](size_t k) { return k < depth.size() && depth[k] >= z && (k == 1 || depth[k - 1] < z); };
+    if (isTheFirst(hint_)) return hint_;
+    if (isTheFirst(hint_ + 1)) return ++hint_;
+    hint_ = static_cast<size_t>(std::lower_bound(depth.begin() + 1, depth.end(), z) - depth.begin());
+    return hint_;
+  }
   size_t k = 1;
   while (k < depth.size() && depth[k] < z) ++k;
   return k;

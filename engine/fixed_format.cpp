@@ -51,14 +51,40 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
+// Writes two digits of n < 100 at p.
+void pairAt(char* p, unsigned n) { std::memcpy(p, kDigitPairs + 2 * n, 2); }
+
 // Writes exactly `count` digits of n (leading zeros as needed, higher digits
 // dropped) so that they end just before `end`; returns where they begin.
-char* digitsBefore(char* end, std::uint64_t n, int count) {
+// Unsigned is 32 or 64 bits: the narrower arithmetic is cheaper. The counts of
+// the report's and plot file's fields (1 to 4) are written without a loop.
+template <typename Unsigned>
+[[gnu::always_inline]] inline char* digitsBefore(char* end, Unsigned n, int count) {
+  switch (count) {
+    case 0:
+      return end;
+    case 1:
+      end[-1] = static_cast<char>('0' + n % 10);
+      return end - 1;
+    case 2:
+      pairAt(end - 2, static_cast<unsigned>(n % 100));
+      return end - 2;
+    case 3:
+      pairAt(end - 2, static_cast<unsigned>(n % 100));
+      end[-3] = static_cast<char>('0' + n / 100 % 10);
+      return end - 3;
+    case 4:
+      pairAt(end - 2, static_cast<unsigned>(n % 100));
+      pairAt(end - 4, static_cast<unsigned>(n / 100 % 100));
+      return end - 4;
+    default:
+      break;
+  }
   for (; count >= 2; count -= 2) {
-    const std::uint64_t pair = n % 100;
-    n /= 100;
+    const Unsigned higher = n / 100;
     end -= 2;
-    std::memcpy(end, kDigitPairs + 2 * pair, 2);
+    pairAt(end, static_cast<unsigned>(n - higher * 100));
+    n = higher;
   }
   if (count == 1) *--end = static_cast<char>('0' + n % 10);
   return end;
@@ -66,20 +92,30 @@ char* digitsBefore(char* end, std::uint64_t n, int count) {
 
 // Writes the digits of n (one for 0) so that they end just before `end`;
 // returns where they begin.
-char* allDigitsBefore(char* end, std::uint64_t n) {
+template <typename Unsigned>
+char* allDigitsBefore(char* end, Unsigned n) {
   while (n >= 100) {
-    const std::uint64_t pair = n % 100;
-    n /= 100;
+    const Unsigned higher = n / 100;
     end -= 2;
-    std::memcpy(end, kDigitPairs + 2 * pair, 2);
+    pairAt(end, static_cast<unsigned>(n - higher * 100));
+    n = higher;
   }
   if (n >= 10) {
     end -= 2;
-    std::memcpy(end, kDigitPairs + 2 * n, 2);
+    pairAt(end, static_cast<unsigned>(n));
   } else {
     *--end = static_cast<char>('0' + n);
   }
   return end;
+}
+
+// The integer digits of `whole`, a point and `decimals` digits of `fraction`,
+// ending before `end`.
+template <typename Unsigned>
+char* fixedDigitsBefore(char* end, Unsigned whole, Unsigned fraction, int decimals) {
+  char* p = digitsBefore(end, fraction, decimals);
+  *--p = '.';
+  return allDigitsBefore(p, whole);
 }
 
 // Number of decimal digits of n (1 for 0).
@@ -89,8 +125,25 @@ int decimalDigits(std::uint64_t n) {
   return digits;
 }
 
-void padWithBlanks(char* from, char* to) {
-  while (from != to) *from++ = ' ';
+// A field of `width` blanks at `dest`, written eight at a time: up to seven
+// characters beyond the field are written too, which the caller allows.
+void blankField(char* dest, int width) {
+  constexpr std::uint64_t kEightBlanks = 0x2020202020202020ULL;
+  switch ((width + 7) / 8) {
+    case 3:
+      std::memcpy(dest + 16, &kEightBlanks, 8);
+      [[fallthrough]];
+    case 2:
+      std::memcpy(dest + 8, &kEightBlanks, 8);
+      [[fallthrough]];
+    case 1:
+      std::memcpy(dest, &kEightBlanks, 8);
+      [[fallthrough]];
+    case 0:
+      return;
+    default:
+      std::memset(dest, ' ', static_cast<size_t>(width));
+  }
 }
 
 // Rounds t ≥ 0 (below 2^52) to the nearest integer, ties away from zero, for
@@ -294,8 +347,8 @@ void appendExactExponent(std::string& out, double value, int width, int digits, 
 // exact one.
 template <typename Fast, typename Exact>
 void appendField(std::string& out, int width, Fast fast, Exact exact) {
-  char field[64];
-  if (width > 0 && width <= static_cast<int>(sizeof field) && fast(field)) {
+  char field[72];
+  if (width > 0 && width + 8 <= static_cast<int>(sizeof field) && fast(field)) {
     out.append(field, static_cast<size_t>(width));
     return;
   }
@@ -311,14 +364,16 @@ bool writeFixedField(char* dest, double value, int width, int decimals) {
   if (!(scaled < kFastLimit) || !roundOffTie(scaled, rounded)) return false;  // also NaN and infinities
   const std::uint64_t unit = kIntegerPowersOfTen[static_cast<size_t>(decimals)];
   const std::uint64_t whole = rounded / unit;
+  const std::uint64_t fraction = rounded - whole * unit;
   const bool negative = std::signbit(value) && rounded != 0;
   const int wholeRoom = width - decimals - 1 - (negative ? 1 : 0);  // integer digits the field can take
   if (wholeRoom < 1 || (wholeRoom < 20 && whole >= kIntegerPowersOfTen[static_cast<size_t>(wholeRoom)])) return false;
-  char* p = digitsBefore(dest + width, rounded - whole * unit, decimals);
-  *--p = '.';
-  p = allDigitsBefore(p, whole);
-  if (negative) *--p = '-';
-  padWithBlanks(dest, p);
+  blankField(dest, width);
+  char* p = rounded <= 0xffffffffULL
+                ? fixedDigitsBefore<std::uint32_t>(dest + width, static_cast<std::uint32_t>(whole),
+                                                   static_cast<std::uint32_t>(fraction), decimals)
+                : fixedDigitsBefore<std::uint64_t>(dest + width, whole, fraction, decimals);
+  if (negative) p[-1] = '-';
   return true;
 }
 
@@ -331,15 +386,16 @@ bool writeExponentField(char* dest, double value, int width, int digits) {
   const int absExponent = exponent < 0 ? -exponent : exponent;
   const bool negative = std::signbit(value) && magnitude != 0.0;
   if (absExponent > 99 || digits < 1 || (negative ? 1 : 0) + 2 + digits + 4 > width) return false;
+  blankField(dest, width);
   char* p = dest + width - 2;
   std::memcpy(p, kDigitPairs + 2 * absExponent, 2);
   *--p = exponent < 0 ? '-' : '+';
   *--p = 'E';
-  p = digitsBefore(p, rounded, digits);
+  p = rounded <= 0xffffffffULL ? digitsBefore<std::uint32_t>(p, static_cast<std::uint32_t>(rounded), digits)
+                               : digitsBefore<std::uint64_t>(p, rounded, digits);
   *--p = '.';
   *--p = '0';
-  if (negative) *--p = '-';
-  padWithBlanks(dest, p);
+  if (negative) p[-1] = '-';
   return true;
 }
 
@@ -351,7 +407,7 @@ void appendI(std::string& out, long long value, int width, int minDigits) {
   char* end = buf + sizeof buf;
   const int shown = minDigits > 40 ? 40 : minDigits;
   const int digits = decimalDigits(magnitude);
-  char* begin = digitsBefore(end, magnitude, digits > shown ? digits : shown);
+  char* begin = digitsBefore<std::uint64_t>(end, magnitude, digits > shown ? digits : shown);
   if (negative) *--begin = '-';
   if (end - begin > width) return appendStars(out, width);
   appendPadded(out, std::string_view(begin, static_cast<size_t>(end - begin)), width);

@@ -36,7 +36,8 @@ void appendA(std::string& out, std::string_view text, int width);
 // the fast route, fits its field with its leading zero; otherwise returns
 // false and the field must be appended by the forms above (a tie to decide on
 // the exact value, a number too large or too small, a field too narrow).
-// Precondition: `dest` has room for `width` characters.
+// Precondition: `dest` has room for width + 8 characters (blanks are
+// written eight at a time; what lies beyond the field is left undefined).
 bool writeFixedField(char* dest, double value, int width, int decimals);
 bool writeExponentField(char* dest, double value, int width, int digits);
 

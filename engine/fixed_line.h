@@ -33,10 +33,15 @@ class FixedLine {
     return *this;
   }
   FixedLine& text(std::string_view s) {
-    if (!s.empty()) {
-      std::memcpy(room(s.size()), s.data(), s.size());
-      size_ += s.size();
+    char* p = room(s.size());
+    if (s.size() >= 8 && s.size() <= 16) {
+      // Two overlapping eight-character moves: cheaper than a call for a field.
+      std::memcpy(p, s.data(), 8);
+      std::memcpy(p + s.size() - 8, s.data() + s.size() - 8, 8);
+    } else if (!s.empty()) {
+      std::memcpy(p, s.data(), s.size());
     }
+    size_ += s.size();
     return *this;
   }
   FixedLine& A(std::string_view s, int width) { return general([&](std::string& out) { fmt::appendA(out, s, width); }); }
@@ -70,11 +75,13 @@ class FixedLine {
  private:
   static constexpr size_t kInitialSize = 256;
 
-  // Room for `count` more characters after the line.
+  // Room for `count` more characters after the line, and eight beyond them
+  // (the fast fields write their blanks eight at a time).
   char* room(size_t count) {
-    if (size_ + count > buffer_.size()) buffer_.resize(2 * (size_ + count));
+    if (size_ + count + 8 > buffer_.size()) grow(count);
     return buffer_.data() + size_;
   }
+  [[gnu::noinline]] void grow(size_t count) { buffer_.resize(2 * (size_ + count + 8)); }
   FixedLine& advance(int count) {
     size_ += static_cast<size_t>(count);
     return *this;

@@ -12,15 +12,16 @@ namespace {
 
 bool isSeparator(char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r'; }
 
-std::vector<std::string> splitLines(std::string_view content) {
-  std::vector<std::string> lines;
+// The lines of the text without their line ends (LF, or CR LF).
+std::vector<std::string_view> splitLines(std::string_view content) {
+  std::vector<std::string_view> lines;
   size_t start = 0;
   while (start < content.size()) {
     size_t end = content.find('\n', start);
     if (end == std::string_view::npos) end = content.size();
-    std::string line(content.substr(start, end - start));
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
+    std::string_view line = content.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
     start = end + 1;
   }
   return lines;
@@ -36,19 +37,25 @@ std::string upper(std::string_view s) {
 }  // namespace
 
 bool parseReal(std::string_view word, double& value) {
-  std::string text(word);
-  if (!text.empty() && text.front() == '+') text.erase(0, 1);
-  if (text.empty() || text.front() == '+') return false;
-  // A double-precision exponent letter is accepted like E.
-  for (char& c : text)
-    if (c == 'd' || c == 'D') c = 'e';
-  for (char c : text)
-    if (!((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '-' || c == '+')) return false;
-  const char* begin = text.data();
-  const char* end = begin + text.size();
+  if (!word.empty() && word.front() == '+') word.remove_prefix(1);
+  if (word.empty() || word.front() == '+') return false;
+  bool doubleExponent = false;  // a D exponent letter is accepted like E
+  for (char c : word) {
+    if (c == 'd' || c == 'D')
+      doubleExponent = true;
+    else if (!((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '-' || c == '+'))
+      return false;
+  }
+  std::string withE;
+  if (doubleExponent) {
+    withE.assign(word);
+    for (char& c : withE)
+      if (c == 'd' || c == 'D') c = 'e';
+    word = withE;
+  }
   double parsed = 0;
-  const auto result = std::from_chars(begin, end, parsed, std::chars_format::general);
-  if (result.ec != std::errc() || result.ptr != end || !std::isfinite(parsed)) return false;
+  const auto result = std::from_chars(word.data(), word.data() + word.size(), parsed, std::chars_format::general);
+  if (result.ec != std::errc() || result.ptr != word.data() + word.size() || !std::isfinite(parsed)) return false;
   value = parsed;
   return true;
 }
@@ -66,7 +73,12 @@ bool parseInteger(std::string_view word, int& value) {
 }
 
 FreeFormatReader::FreeFormatReader(std::string fileLabel, std::string_view content)
-    : label_(std::move(fileLabel)), lines_(splitLines(content)) {}
+    : label_(std::move(fileLabel)), content_(content), lines_(splitLines(content_)) {}
+
+std::string FreeFormatReader::describe(std::string_view what) const {
+  if (itemKind_.empty()) return upper(what);
+  return upper(std::string(what) + " of " + std::string(itemKind_) + " " + std::to_string(itemNumber_));
+}
 
 void FreeFormatReader::fail(std::string_view problem) const {
   throw InputError({"ERROR IN INPUT FILE " + label_,
@@ -74,8 +86,8 @@ void FreeFormatReader::fail(std::string_view problem) const {
 }
 
 std::string FreeFormatReader::textLine(int width, std::string_view what) {
-  if (line_ >= lines_.size()) fail("UNEXPECTED END OF FILE, EXPECTED " + upper(what));
-  std::string text = lines_[line_].substr(0, static_cast<size_t>(width));
+  if (line_ >= lines_.size()) fail("UNEXPECTED END OF FILE, EXPECTED " + describe(what));
+  std::string text(lines_[line_].substr(0, static_cast<size_t>(width)));
   text.resize(static_cast<size_t>(width), ' ');
   ++line_;
   col_ = 0;
@@ -88,7 +100,7 @@ bool FreeFormatReader::rawLine(std::string& text) {
     col_ = 0;
   }
   if (line_ >= lines_.size()) return false;
-  text = lines_[line_++];
+  text.assign(lines_[line_++]);
   return true;
 }
 
@@ -104,32 +116,32 @@ void FreeFormatReader::endGroup() {
   col_ = 0;
 }
 
-std::string FreeFormatReader::nextWord(std::string_view what) {
+std::string_view FreeFormatReader::nextWord(std::string_view what) {
   while (true) {
-    if (line_ >= lines_.size()) fail("UNEXPECTED END OF FILE, EXPECTED " + upper(what));
-    const std::string& text = lines_[line_];
+    if (line_ >= lines_.size()) fail("UNEXPECTED END OF FILE, EXPECTED " + describe(what));
+    const std::string_view text = lines_[line_];
     while (col_ < text.size() && isSeparator(text[col_])) ++col_;
     if (col_ < text.size()) break;
     ++line_;
     col_ = 0;
   }
-  const std::string& text = lines_[line_];
+  const std::string_view text = lines_[line_];
   const size_t start = col_;
   while (col_ < text.size() && !isSeparator(text[col_])) ++col_;
   return text.substr(start, col_ - start);
 }
 
 double FreeFormatReader::real(std::string_view what) {
-  const std::string word = nextWord(what);
+  const std::string_view word = nextWord(what);
   double value = 0;
-  if (!parseReal(word, value)) fail("EXPECTED A NUMBER FOR " + upper(what) + ", FOUND \"" + word + "\"");
+  if (!parseReal(word, value)) fail("EXPECTED A NUMBER FOR " + describe(what) + ", FOUND \"" + std::string(word) + "\"");
   return value;
 }
 
 int FreeFormatReader::integer(std::string_view what) {
-  const std::string word = nextWord(what);
+  const std::string_view word = nextWord(what);
   int value = 0;
-  if (!parseInteger(word, value)) fail("EXPECTED AN INTEGER FOR " + upper(what) + ", FOUND \"" + word + "\"");
+  if (!parseInteger(word, value)) fail("EXPECTED AN INTEGER FOR " + describe(what) + ", FOUND \"" + std::string(word) + "\"");
   return value;
 }
 

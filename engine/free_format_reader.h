@@ -15,6 +15,16 @@ namespace kestro {
 class FreeFormatReader {
  public:
   FreeFormatReader(std::string fileLabel, std::string_view content);
+  FreeFormatReader(const FreeFormatReader&) = delete;  // holds views into its own copy of the text
+  FreeFormatReader& operator=(const FreeFormatReader&) = delete;
+
+  // Names the item the values read next belong to, for messages: the value
+  // "depth" of item ("soil point", 3) is "DEPTH OF SOIL POINT 3". An empty
+  // kind names none. `kind` must outlive the reads.
+  void setItem(std::string_view kind, int number) {
+    itemKind_ = kind;
+    itemNumber_ = number;
+  }
 
   // The next whole line, cut or blank-padded to `width` characters.
   std::string textLine(int width, std::string_view what);
@@ -40,12 +50,16 @@ class FreeFormatReader {
   [[noreturn]] void fail(std::string_view problem) const;
 
  private:
-  std::string nextWord(std::string_view what);
+  std::string_view nextWord(std::string_view what);
+  std::string describe(std::string_view what) const;
 
   std::string label_;
-  std::vector<std::string> lines_;
+  std::string content_;
+  std::vector<std::string_view> lines_;  // views into content_
   size_t line_ = 0;  // current line (0-based)
   size_t col_ = 0;   // next character within it
+  std::string_view itemKind_;
+  int itemNumber_ = 0;
 };
 
 // Number parsing shared by the readers; locale-independent. Return false when

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "fixed_format.h"
+#include "fixed_line.h"
 #include "method_catalogue.h"
 #include "methods/precision.h"
 
@@ -170,9 +171,17 @@ void soilTable(TextFileWriter& r, const EngineInput& in, const UnitLabels& u) {
   r.line(kIndent + "          SOIL    EARTH      UNIT         ANGLE      CAPACITY");
   r.line(kIndent + " DEPTH    TYPE    PRESSURE   WEIGHT       DEGREES    FACTOR");
   r.line(kIndent + X(2) + u.length + X(24) + u.unitWeight);
+  FixedLine row;
   for (const ProfilePoint& p : in.points) {
-    r.line(kIndent + F(p[kDepth], 7, 2) + X(3) + A(soilWord(p.soilType()), 4) + F(p[kK], 10, 2) + F(p[kGamma], 13, 2) +
-           F(p[kPhi], 13, 2) + F(p[kNq], 10, 2));
+    r.line(row.clear()
+               .X(10)
+               .F(p[kDepth], 7, 2)
+               .X(3)
+               .A(soilWord(p.soilType()), 4)
+               .F(p[kK], 10, 2)
+               .F(p[kGamma], 13, 2)
+               .F(p[kPhi], 13, 2)
+               .F(p[kNq], 10, 2));
   }
 }
 
@@ -185,11 +194,20 @@ void strengthTable(TextFileWriter& r, const EngineInput& in, const UnitLabels& u
          u.stress);
   const double userScale = in.isEnglish() ? 1000.0 : 1.0;  // user values as read: psf shown in ksf
   bool anyMark = false;
+  FixedLine row;
   for (const ProfilePoint& p : in.points) {
     anyMark = anyMark || p.fmaxUnlimited || p.qmaxUnlimited;
-    r.line(kIndent + E(p[kFmax], 8, 2) + (p.fmaxUnlimited ? "*" : " ") + E(p[kQmax], 9, 2) +
-           (p.qmaxUnlimited ? "*" : " ") + F(p[kCu], 11, 2) + F(p[kCr], 10, 2) + F(p[kNOrYsr], 7, 2) +
-           F(p[kFUser] / userScale, 11, 2) + F(p[kQUser] / userScale, 10, 2));
+    r.line(row.clear()
+               .X(10)
+               .E(p[kFmax], 8, 2)
+               .text(p.fmaxUnlimited ? "*" : " ")
+               .E(p[kQmax], 9, 2)
+               .text(p.qmaxUnlimited ? "*" : " ")
+               .F(p[kCu], 11, 2)
+               .F(p[kCr], 10, 2)
+               .F(p[kNOrYsr], 7, 2)
+               .F(p[kFUser] / userScale, 11, 2)
+               .F(p[kQUser] / userScale, 10, 2));
   }
   if (anyMark) {
     r.line("");
@@ -205,8 +223,9 @@ void lrfdTable(TextFileWriter& r, const EngineInput& in, const UnitLabels& u) {
   r.line(kIndent + "          ON UNIT      ON UNIT       ");
   r.line(kIndent + " DEPTH    FRICTION     BEARING   ");
   r.line(kIndent + X(2) + u.length);
+  FixedLine row;
   for (const ProfilePoint& p : in.points)
-    r.line(kIndent + F(p[kDepth], 7, 2) + X(1) + F(p[kLrfdFriction], 8, 3) + X(4) + F(p[kLrfdBearing], 8, 3));
+    r.line(row.clear().X(10).F(p[kDepth], 7, 2).X(1).F(p[kLrfdFriction], 8, 3).X(4).F(p[kLrfdBearing], 8, 3));
 }
 
 void coneTable(TextFileWriter& r, const EngineInput& in, const UnitLabels& u) {
@@ -219,11 +238,19 @@ void coneTable(TextFileWriter& r, const EngineInput& in, const UnitLabels& u) {
   r.line(kIndent + " DEPTH     PI      RATIO     CPT                             ");
   r.line(kIndent + X(2) + u.length + X(6) + "%" + X(17) + u.stress);
   const double qcScale = in.isEnglish() ? 1000.0 : 1.0;  // qc is held in psf in English units
+  FixedLine row;
   for (const ProfilePoint& p : in.points) {
     // Only clay carries a yield stress ratio; sand and silt hold their blow count there.
     const double ysr = p.soilType() == 2.0 ? p[kNOrYsr] : 0.0;
-    r.line(kIndent + F(p[kDepth], 7, 2) + X(1) + F(p[kPiOrFUser], 6, 2) + X(3) + F(ysr, 6, 2) + X(3) +
-           E(p[kQcOrQUser] / qcScale, 10, 3));
+    r.line(row.clear()
+               .X(10)
+               .F(p[kDepth], 7, 2)
+               .X(1)
+               .F(p[kPiOrFUser], 6, 2)
+               .X(3)
+               .F(ysr, 6, 2)
+               .X(3)
+               .E(p[kQcOrQUser] / qcScale, 10, 3));
   }
 }
 

@@ -35,6 +35,9 @@ void writeMethodOutput(TextFileWriter& report, TextFileWriter& plot, const Engin
   }
   report.line(X(10) + X(4) + labels.length + X(10) + labels.force + X(11) + labels.force + X(10) + labels.force);
 
+  // The plot line holds the report row's four numbers in fields of the same
+  // layout; while none of them is widened, the report row takes them from it.
+  constexpr int kPenetration = 2, kSkin = 11, kTip = 21, kCapacity = 31, kPlotRowLength = 51;
   FixedLine reportRow;
   FixedLine plotRow;
   for (int node : grid.printedNodes()) {
@@ -44,23 +47,33 @@ void writeMethodOutput(TextFileWriter& report, TextFileWriter& plot, const Engin
     const double tip = result.endBearing[k];
     const double capacity = result.capacity(static_cast<int>(k));
     const bool marked = !general && result.tipResult.mark[k] == kMarkPlugFriction;
-    reportRow.clear().X(11).F(penetration, 7, 2).X(6).F(skin, 8, 1).X(6).F(tip, 8, 1);
+    plotRow.clear()
+        .X(2)
+        .wideF(penetration, 7, 2)
+        .X(2)
+        .wideF(skin, 8, 1)
+        .X(2)
+        .wideF(tip, 8, 1)
+        .X(2)
+        .wideF(capacity, 9, 1)
+        .X(2)
+        .wideF(result.reportedUnitFriction[k], 9, 3);
+    const std::string_view p = plotRow;
+    reportRow.clear().X(11);
+    if (p.size() == kPlotRowLength)
+      reportRow.text(p.substr(kPenetration, 7)).X(6).text(p.substr(kSkin, 8)).X(6).text(p.substr(kTip, 8));
+    else
+      reportRow.F(penetration, 7, 2).X(6).F(skin, 8, 1).X(6).F(tip, 8, 1);
     if (marked)
       reportRow.text("*").X(3);
     else
       reportRow.X(4);
-    report.line(reportRow.F(capacity, 9, 1));
-    plot.line(plotRow.clear()
-                  .X(2)
-                  .wideF(penetration, 7, 2)
-                  .X(2)
-                  .wideF(skin, 8, 1)
-                  .X(2)
-                  .wideF(tip, 8, 1)
-                  .X(2)
-                  .wideF(capacity, 9, 1)
-                  .X(2)
-                  .wideF(result.reportedUnitFriction[k], 9, 3));
+    if (p.size() == kPlotRowLength)
+      reportRow.text(p.substr(kCapacity, 9));
+    else
+      reportRow.F(capacity, 9, 1);
+    report.line(reportRow);
+    plot.line(plotRow);
   }
 }
 

@@ -23,14 +23,14 @@ std::string value(double v) {
 }
 
 void readSoilPoint(FreeFormatReader& in, ProfilePoint& p, int index) {
-  const std::string at = " OF SOIL POINT " + std::to_string(index);
+  in.setItem("soil point", index);
   in.beginGroup();
-  p[kDepth] = in.real("depth" + at);
-  p[kSoilType] = in.real("soil type" + at);
-  p[kK] = in.real("lateral earth pressure coefficient" + at);
-  p[kGamma] = in.real("effective unit weight" + at);
-  p[kPhi] = in.real("friction angle" + at);
-  p[kNq] = in.real("bearing capacity factor" + at);
+  p[kDepth] = in.real("depth");
+  p[kSoilType] = in.real("soil type");
+  p[kK] = in.real("lateral earth pressure coefficient");
+  p[kGamma] = in.real("effective unit weight");
+  p[kPhi] = in.real("friction angle");
+  p[kNq] = in.real("bearing capacity factor");
   in.endGroup();
   in.beginGroup();
   static constexpr const char* kLineB[] = {
@@ -38,8 +38,9 @@ void readSoilPoint(FreeFormatReader& in, ProfilePoint& p, int index) {
       "remolded shear strength or blow count", "blow count or yield stress ratio", "plasticity index",
       "cone resistance", "user unit skin friction", "user unit end bearing", "LRFD factor on friction",
       "LRFD factor on bearing"};
-  for (int f = kFmax; f <= kLrfdBearing; ++f) p[f] = in.real(kLineB[f - kFmax] + at);
+  for (int f = kFmax; f <= kLrfdBearing; ++f) p[f] = in.real(kLineB[f - kFmax]);
   in.endGroup();
+  in.setItem("", 0);
 }
 
 void checkPoints(const EngineInput& input, const std::string& fileLabel) {
@@ -246,10 +247,13 @@ CptProfile readCptData(std::string_view content, const std::string& fileLabel) {
   // A count of zero or less means no points; more than the limit is refused.
   if (count > kMaxCptPoints)
     in.fail("THE NUMBER OF CPT POINTS IS " + std::to_string(count) + "; IT MUST NOT EXCEED " + std::to_string(kMaxCptPoints));
+  cpt.depth.reserve(static_cast<size_t>(count > 0 ? count : 0));
+  cpt.qc.reserve(static_cast<size_t>(count > 0 ? count : 0));
   for (int i = 0; i < count; ++i) {
+    in.setItem("CPT point", i + 1);
     in.beginGroup();
-    cpt.depth.push_back(in.real("depth of CPT point " + std::to_string(i + 1)));
-    cpt.qc.push_back(in.real("qc of CPT point " + std::to_string(i + 1)));
+    cpt.depth.push_back(in.real("depth"));
+    cpt.qc.push_back(in.real("qc"));
     in.endGroup();
   }
   return cpt;

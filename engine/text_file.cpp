@@ -9,7 +9,10 @@ TextFileWriter::~TextFileWriter() { close(); }
 bool TextFileWriter::open(const std::string& path) {
   close();
   file_ = std::fopen(path.c_str(), "wb");
-  if (file_ != nullptr) block_.resize(2 * kBlockSize);
+  if (file_ != nullptr && capacity_ == 0) {
+    capacity_ = 2 * kBlockSize;
+    block_.reset(new char[capacity_]);
+  }
   return file_ != nullptr;
 }
 
@@ -22,17 +25,20 @@ void TextFileWriter::close() {
 }
 
 void TextFileWriter::writeBlock() {
-  if (used_ > 0) std::fwrite(block_.data(), 1, used_, file_);
+  if (used_ > 0) std::fwrite(block_.get(), 1, used_, file_);
   used_ = 0;
 }
 
 void TextFileWriter::line(std::string_view text) {
   if (file_ == nullptr) return;
-  if (used_ + text.size() + 2 > block_.size()) {
+  if (used_ + text.size() + 2 > capacity_) {
     writeBlock();
-    if (text.size() + 2 > block_.size()) block_.resize(text.size() + 2);
+    if (text.size() + 2 > capacity_) {
+      capacity_ = text.size() + 2;
+      block_.reset(new char[capacity_]);
+    }
   }
-  char* p = block_.data() + used_;
+  char* p = block_.get() + used_;
   std::memcpy(p, text.data(), text.size());
   p[text.size()] = '\r';
   p[text.size() + 1] = '\n';

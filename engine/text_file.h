@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <memory>
 
 namespace kestro {
 
@@ -30,7 +30,8 @@ class TextFileWriter {
   void writeBlock();
 
   std::FILE* file_ = nullptr;
-  std::vector<char> block_;  // kBlockSize plus room for one line
+  std::unique_ptr<char[]> block_;  // what is gathered, up to kBlockSize and one line more
+  size_t capacity_ = 0;
   size_t used_ = 0;
 };
 

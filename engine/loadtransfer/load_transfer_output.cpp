@@ -62,16 +62,24 @@ void writeQwTable(TextFileWriter& report, const QwCurve& tip, bool english) {
 void writeLoadDistribution(TextFileWriter& plot, const std::vector<LoadStepResult>& steps, bool english) {
   const double perDepth = english ? 12.0 : 1.0;
   const double perForce = english ? 1000.0 : 1.0;
+  // Every tip movement has the same elements: their depths are formatted once.
+  std::vector<std::string> depthFields;
+  if (!steps.empty()) {
+    depthFields.reserve(steps.front().elements.size());
+    for (const ElementResult& e : steps.front().elements) depthFields.push_back(wideE(e.midDepth / perDepth, 10, 3));
+  }
   FixedLine line;
-  for (const LoadStepResult& step : steps)
-    for (const ElementResult& e : step.elements)
-      plot.line(line.clear()
-                    .X(3)
-                    .wideE(e.midDepth / perDepth, 10, 3)
-                    .X(3)
-                    .wideE(e.averageLoad / perForce, 10, 3)
-                    .X(3)
-                    .wideE(e.midMovement, 10, 3));
+  for (const LoadStepResult& step : steps) {
+    for (size_t i = 0; i < step.elements.size(); ++i) {
+      const ElementResult& e = step.elements[i];
+      line.clear().X(3);
+      if (i < depthFields.size() && e.midDepth == steps.front().elements[i].midDepth)
+        line.text(depthFields[i]);
+      else
+        line.wideE(e.midDepth / perDepth, 10, 3);
+      plot.line(line.X(3).wideE(e.averageLoad / perForce, 10, 3).X(3).wideE(e.midMovement, 10, 3));
+    }
+  }
 }
 
 void writeLoadSettlement(TextFileWriter& report, TextFileWriter& plot, const std::vector<LoadStepResult>& steps,

@@ -1,5 +1,6 @@
 #include "peak_load_transfer.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "precision.h"
@@ -10,8 +11,8 @@ double PeakLoadTransfer::at(double& depth) const {
   const int n = static_cast<int>(qs_.size()) - 1;
   if (n < 1) return 0.0;
   auto q = [&](int k) { return qs_[static_cast<std::size_t>(k)]; };
-  int k = 1;
-  while (k <= n && !(depth < grid_[static_cast<std::size_t>(k)])) ++k;
+  // The first penetration deeper than the depth (the grid grows with k).
+  int k = static_cast<int>(std::upper_bound(grid_.begin() + 1, grid_.begin() + n + 1, depth) - grid_.begin());
   if (k > n) {
     k = n;
     depth = grid_[static_cast<std::size_t>(n)];

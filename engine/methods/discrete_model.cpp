@@ -122,6 +122,10 @@ void DiscreteModel::buildStresses(const EngineInput& input) {
     if (option == 0 && isSandType(s.soilType)) criticalDepth_ = criticalDepthByDensity(s[kPhi], diameter);
   }
 
+  // The first segment k ≥ 2 reaching the critical depth, found once for each
+  // critical depth (option 0 changes it only at sand segments).
+  double depthSearched = -1.0;
+  int reaching = 2;
   for (int i = 2; i <= n_; ++i) {
     const Segment& s = segment(i);
     if (option == 0 && isSandType(s.soilType)) criticalDepth_ = criticalDepthByDensity(s[kPhi], diameter);
@@ -129,9 +133,12 @@ void DiscreteModel::buildStresses(const EngineInput& input) {
     // A critical depth of zero (no sand to set it, or a stress threshold never
     // reached) sets no limit: every stress below the surface would be zero.
     if (criticalDepth_ > kDepthTolerance && criticalDepth_ <= s.zBot) {
-      int k = 2;
-      while (k < n_ && segment(k).zBot < criticalDepth_) ++k;
-      const int j = k - 1;
+      if (criticalDepth_ != depthSearched) {
+        depthSearched = criticalDepth_;
+        reaching = 2;
+        while (reaching < n_ && segment(reaching).zBot < criticalDepth_) ++reaching;
+      }
+      const int j = reaching - 1;
       const Segment& above = segment(j);
       const double gamma = english ? above[kGamma] / 1000.0 : above[kGamma];
       limited = stress(2 * j - 2) + (criticalDepth_ - above.zTop) * gamma;

@@ -186,21 +186,19 @@ void computeFhwaShaftFriction(const EngineInput& input, DiscreteModel& model, Me
   storeSkinFriction(input, q, result);
 }
 
-double fhwaSandEndBearing(const EngineInput& input, const Segment& segment, double effectiveStress) {
+FhwaSandEndBearing fhwaSandEndBearing(const EngineInput& input, const Segment& segment) {
   const double phi = segment[kPhi];
   const double lengthOverDiameter = input.embeddedLength() / diameterInLengthUnits(input);
-  const double alphaT = fhwaTipCoefficient(phi, lengthOverDiameter);
-  const double nq = fhwaBearingFactor(phi);
   const double chartLimit = input.isEnglish() ? 2.0 * fhwaLimitingTipResistance(phi)
                                               : 2.0 * kKsfInKpa * fhwaLimitingTipResistance(phi);
-  const double limit = std::min(chartLimit, segment[kQmax]);
-  return std::min(effectiveStress * alphaT * nq, limit);
+  return {fhwaTipCoefficient(phi, lengthOverDiameter), fhwaBearingFactor(phi), std::min(chartLimit, segment[kQmax])};
 }
 
 NodePair FhwaTipRules::unitEndBearing(const DiscreteModel& model, int i) {
   const Segment& s = model.segment(i);
   if (s.soilType - 1.0 > 1e-6) return {9.0 * s[kCu], 9.0 * s[kCu]};
-  return {fhwaSandEndBearing(input_, s, model.stressTop(i)), fhwaSandEndBearing(input_, s, model.stressBottom(i))};
+  const FhwaSandEndBearing sand = fhwaSandEndBearing(input_, s);
+  return {sand.at(model.stressTop(i)), sand.at(model.stressBottom(i))};
 }
 
 NodePair FhwaTipRules::plugFriction(const DiscreteModel&, int i) {

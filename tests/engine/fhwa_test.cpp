@@ -244,7 +244,7 @@ TEST(FhwaEndBearing, SandByChartsAndLimits) {
     SoilLayer sand = SoilLayer::sand(0, 40, 30);
     sand.qmax = row.qmax;
     SoilColumn c(in, {sand});
-    EXPECT_NEAR(fhwaSandEndBearing(c.input, c.model.segment(3), row.stress), row.q, 1e-4 * row.q) << row.stress;
+    EXPECT_NEAR(fhwaSandEndBearing(c.input, c.model.segment(3)).at(row.stress), row.q, 1e-4 * row.q) << row.stress;
   }
 
   SoilColumn clay(pileInput(20, 40), {SoilLayer::clay(0, 40, 1.5)});
