@@ -1,5 +1,6 @@
 #include "input_echo.h"
 
+#include <cmath>
 #include <string>
 
 #include "fixed_format.h"
@@ -142,7 +143,9 @@ void pileSection(TextFileWriter& r, const EngineInput& in, const UnitLabels& u) 
   r.line(kIndent + "- INCREMENT OF PILE LENGTH");
   valueLine(r, "  USED IN COMPUTATION       =", in.incrementLength, u.length);
   if (!pipe) return;
-  if (in.endSectionLength != in.embeddedLength()) {
+  // A pipe without an end section carries the whole pile less 1e-7 as one:
+  // only an end section that differs from the embedded length is shown.
+  if (std::fabs(in.endSectionLength - in.embeddedLength()) > kDepthTolerance) {
     r.line(kIndent + "- LENGTH OF ENHANCED ");
     valueLine(r, "  END SECTION               =", in.endSectionLength, u.length);
     r.line(kIndent + "- INTERNAL DIAMETER OF ");
