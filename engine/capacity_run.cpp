@@ -83,7 +83,7 @@ class CapacityPasses {
   }
 
   bool willBeReported(Method m, const DiscreteModel& model) const {
-    if (!in_.selected(static_cast<int>(m))) return false;
+    if (!in_.selected(m)) return false;
     return m != Method::UserSpecified || hasUserUnitValues(model);
   }
 
@@ -91,13 +91,13 @@ class CapacityPasses {
   // general method without any user unit value has none.
   int plottedMethodCount(const DiscreteModel& model) const {
     int count = 0;
-    for (int m = 1; m <= 9; ++m) count += willBeReported(static_cast<Method>(m), model) ? 1 : 0;
+    for (int m = 1; m <= kMethodCount; ++m) count += willBeReported(static_cast<Method>(m), model) ? 1 : 0;
     return count;
   }
 
   void report(Method m, const PrintGrid& grid) {
     const MethodResult& r = results_[static_cast<size_t>(m)];
-    if (!in_.selected(static_cast<int>(m)) || !r.computed) return;
+    if (!in_.selected(m) || !r.computed) return;
     writeMethodOutput(run_.report, run_.plot, in_, run_.labels, m, r, grid);
   }
 

@@ -1,10 +1,14 @@
 #pragma once
 // The run's input as the engine holds it after reading the project data file
 // and the CPT data file: one immutable description of the pile, the soil
-// profile and the options, in the project's unit system (see units.h).
+// profile and the options, in the project's unit system (English: ft, in,
+// kips, psf on input and ksf inside; SI: m, mm, kN, kPa).
 #include <array>
 #include <string>
 #include <vector>
+
+#include "methods/engineering_constants.h"
+#include "methods/method_numbers.h"
 
 namespace kestro {
 
@@ -119,9 +123,11 @@ struct EngineInput {
   bool isEnglish() const { return unitSystem == UnitSystem::English; }
   bool isTension() const { return loadDirection == 1; }
   bool selected(int method) const { return capacityMethods[static_cast<size_t>(method)] == 1; }
+  bool selected(Method method) const { return selected(static_cast<int>(method)); }
+  bool transfersLoadBy(Method method) const { return loadTransferMethod == static_cast<int>(method); }
   double embeddedLength() const { return totalLength - stickupLength; }
   // Diameters are given in inches or millimetres, lengths in feet or metres.
-  double diameterPerLength() const { return isEnglish() ? 12.0 : 1000.0; }
+  double diameterPerLength() const { return isEnglish() ? kInchesPerFoot : kMillimetresPerMetre; }
 };
 
 }  // namespace kestro

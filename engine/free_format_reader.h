@@ -45,7 +45,6 @@ class FreeFormatReader {
   int integerGroup(std::string_view what);
 
   int currentLineNumber() const { return static_cast<int>(line_) + 1; }
-  const std::string& fileLabel() const { return label_; }
 
   [[noreturn]] void fail(std::string_view problem) const;
 

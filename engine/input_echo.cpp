@@ -7,6 +7,7 @@
 #include "fixed_line.h"
 #include "method_catalogue.h"
 #include "methods/precision.h"
+#include "methods/engineering_constants.h"
 
 namespace kestro {
 namespace {
@@ -58,7 +59,7 @@ void loading(TextFileWriter& r, const EngineInput& in) {
   r.blankLines(2);
   r.line(kIndent + "TYPE OF LOADING : ");
   r.line(kIndent + (in.isTension() ? "- TENSION  " : "- COMPRESSION  "));
-  if (in.isTension() && in.selected(static_cast<int>(Method::Api)))
+  if (in.isTension() && in.selected(Method::Api))
     r.line(kIndent + "  REDUCTION FACTOR FOR TENSION LOADING =" + F(in.tensionFactor, 10, 2));
 }
 
@@ -79,13 +80,13 @@ void pileType(TextFileWriter& r, const EngineInput& in) {
   r.line(kIndent + (in.pileType == 3 && in.ncPerimeter != 0.0 ? "Precast concrete pile (Square/Rectangular/Orthogonal)"
                                                               : kTypes[in.pileType - 1]));
   const bool tapered = in.pileType == 2 || in.pileType == 4 || in.pileType == 5 || in.pileType == 7;
-  if (in.selected(static_cast<int>(Method::Api)) && tapered && in.taperAngle > 0.0)
+  if (in.selected(Method::Api) && tapered && in.taperAngle > 0.0)
     r.line(kIndent + "Angle of taper for a tapered pile  (degrees) =" + F(in.taperAngle, 10, 2));
 }
 
 // Cross-section area for the axial stiffness when the project gives none.
 double sectionArea(const EngineInput& in) {
-  const double quarterPi = sp(3.1416) / 4.0;
+  const double quarterPi = kPiShort / 4.0;
   const double od = in.outerDiameterAsRead;
   const double id = in.innerDiameterAsRead;
   double area = 0;
@@ -95,7 +96,7 @@ double sectionArea(const EngineInput& in) {
     area = quarterPi * (od * od - id * id);
   else
     area = quarterPi * od * od;
-  if (!in.isEnglish() && !isNoncircular(in)) area /= 1000000.0;  // mm² to m²
+  if (!in.isEnglish() && !isNoncircular(in)) area /= kSquareMillimetresPerSquareMetre;
   return area;
 }
 
@@ -195,7 +196,7 @@ void strengthTable(TextFileWriter& r, const EngineInput& in, const UnitLabels& u
   r.line(kIndent + "FRICTION  BEARING   STRENGTH   STRENGTH  COUNT  FRICTION   BEARING");
   r.line(kIndent + X(2) + u.stress + X(7) + u.stress + X(8) + u.stress + X(7) + u.stress + X(15) + u.stress + X(7) +
          u.stress);
-  const double userScale = in.isEnglish() ? 1000.0 : 1.0;  // user values as read: psf shown in ksf
+  const double userScale = in.isEnglish() ? kPsfPerKsf : 1.0;  // user values as read: psf shown in ksf
   bool anyMark = false;
   FixedLine row;
   for (const ProfilePoint& p : in.points) {
@@ -240,7 +241,7 @@ void coneTable(TextFileWriter& r, const EngineInput& in, const UnitLabels& u) {
   r.line(kIndent + "         INDEX    STRESS     FROM                            ");
   r.line(kIndent + " DEPTH     PI      RATIO     CPT                             ");
   r.line(kIndent + X(2) + u.length + X(6) + "%" + X(17) + u.stress);
-  const double qcScale = in.isEnglish() ? 1000.0 : 1.0;  // qc is held in psf in English units
+  const double qcScale = in.isEnglish() ? kPsfPerKsf : 1.0;  // qc is held in psf in English units
   FixedLine row;
   for (const ProfilePoint& p : in.points) {
     // Only clay carries a yield stress ratio; sand and silt hold their blow count there.

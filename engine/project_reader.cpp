@@ -5,6 +5,7 @@
 #include "fixed_format.h"
 #include "free_format_reader.h"
 #include "input_error.h"
+#include "methods/engineering_constants.h"
 
 namespace kestro {
 namespace {
@@ -101,9 +102,9 @@ void adjustProfilePoint(ProfilePoint& p, UnitSystem units, int offshoreMethods) 
   const double storedPi = p[kPiOrFUser];
   const double storedQc = p[kQcOrQUser];
   if (units == UnitSystem::English) {
-    for (int f : {kFmax, kQmax, kCu, kCr}) p[f] /= 1000.0;  // psf to ksf
-    p[kPiOrFUser] = p[kFUser] / 1000.0;
-    p[kQcOrQUser] = p[kQUser] / 1000.0;
+    for (int f : {kFmax, kQmax, kCu, kCr}) p[f] /= kPsfPerKsf;
+    p[kPiOrFUser] = p[kFUser] / kPsfPerKsf;
+    p[kQcOrQUser] = p[kQUser] / kPsfPerKsf;
   }
   if (p[kFmax] < 1e-10) {
     p[kFmax] = kNoLimit;
@@ -150,11 +151,11 @@ EngineInput readProjectData(std::string_view content, const std::string& fileLab
   input.ncTipAreaAsRead = input.ncTipArea;
   input.outerDiameterAsRead = input.outerDiameter;
   input.innerDiameterAsRead = input.innerDiameter;
-  if (input.isEnglish()) input.ncTipArea /= 144.0;  // in² to ft²
+  if (input.isEnglish()) input.ncTipArea /= kSquareInchesPerSquareFoot;
   if (input.ncPerimeter > 1e-10) {
     // A noncircular section acts as the circle of the same perimeter.
     input.innerDiameter = 0.0;
-    input.outerDiameter = input.ncPerimeter / static_cast<double>(3.1416f);
+    input.outerDiameter = input.ncPerimeter / kPiShort;
   }
 
   in.beginGroup();

@@ -8,7 +8,6 @@ SoilDepthCheck checkSoilDepth(const EngineInput& input, const UnitLabels& labels
   using namespace fmt;
   SoilDepthCheck check;
   const double r = input.embeddedLength() + 2.0 * input.outerDiameter / input.diameterPerLength();
-  check.requiredDepth = r;
   if (input.points.back().depth() < r) {
     check.consoleMessage = {"", "", "",
                             X(10) + "COMPUTATION DOES NOT PROCEED BECAUSE NO SOIL INFORMATION",

@@ -10,7 +10,6 @@
 namespace kestro {
 
 struct SoilDepthCheck {
-  double requiredDepth = 0;
   std::vector<std::string> consoleMessage;  // the deepest point is too shallow (the run goes on)
   std::vector<std::string> reportMessage;   // the profile depth is too shallow: the run stops
 };

@@ -18,7 +18,6 @@ class TextFileWriter {
 
   // Creates or empties the file. Returns false when it cannot be opened.
   bool open(const std::string& path);
-  bool isOpen() const { return file_ != nullptr; }
   // Writes what is gathered and closes the file.
   void close();
 

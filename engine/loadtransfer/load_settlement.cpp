@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "precision.h"
+#include "engineering_constants.h"
 
 namespace kestro {
 
 std::vector<double> assumedTipMovements(bool english) {
   std::vector<double> w;
   for (double inches : {0.0001, 0.001, 0.005, 0.01, 0.05, 0.1, 0.5, 1.0, 2.0})
-    w.push_back(english ? sp(inches) : sp(inches) / sp(39.79));
+    w.push_back(english ? sp(inches) : sp(inches) / kInchesPerMetreOfApiShapes);
   return w;
 }
 
@@ -47,7 +47,7 @@ LoadSettlementSolver::LoadSettlementSolver(const std::vector<TzCurve>& curves, c
     : tip_(tip) {
   const double total = geometry.embeddedLength + geometry.stickup;
   length_ = total / elementCount;
-  perimeter_ = sp(3.1416) * geometry.diameter;
+  perimeter_ = kPiShort * geometry.diameter;
   elements_.reserve(static_cast<size_t>(elementCount));
   for (int e = 1; e <= elementCount; ++e) {
     const double z = total - length_ / 2.0 - (e - 1) * length_;

@@ -8,6 +8,7 @@
 #include "peak_load_transfer.h"
 #include "run_status.h"
 #include "verification_curves.h"
+#include "engineering_constants.h"
 
 namespace kestro {
 
@@ -30,7 +31,7 @@ int runLoadTransferAnalysis(RunContext& run, const DiscreteModel& model, const s
   const PeakLoadTransfer peak(inputs.skinFriction, model.grid(), model.dz(), g.diameter, g.english);
   const std::vector<TzCurve> curves = buildTzCurves(profile, g, peak);
   QwCurve tip;
-  tip.qmax = inputs.tip.back() * (g.english ? 1000.0 : 1.0);
+  tip.qmax = inputs.tip.back() * (g.english ? kPoundsPerKip : 1.0);
   tip.tipSoilType = tipSoilType(profile, in.embeddedLength());
   tip.points = qwShape(tip.qmax, tip.tipSoilType, curves.empty() ? 0.0 : curves.back().phi, g.family, g.shapeUnits());
 

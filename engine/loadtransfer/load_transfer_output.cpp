@@ -2,6 +2,7 @@
 
 #include "fixed_format.h"
 #include "fixed_line.h"
+#include "engineering_constants.h"
 
 namespace kestro {
 
@@ -54,14 +55,14 @@ void writeQwTable(TextFileWriter& report, const QwCurve& tip, bool english) {
   report.line(X(8) + "TIP   LOAD" + X(8) + "TIP MOVEMENT");
   report.line(X(12) + (english ? "KIP" : "KN.") + X(15) + (english ? "IN." : "M. "));
   report.line("");
-  const double perForce = english ? 1000.0 : 1.0;
+  const double perForce = english ? kPoundsPerKip : 1.0;
   for (size_t j = 0; j < kCurvePoints; ++j)
     report.line(E(tip.points.load[j] / perForce, 18, 4) + E(tip.points.movement[j], 19, 4));
 }
 
 void writeLoadDistribution(TextFileWriter& plot, const std::vector<LoadStepResult>& steps, bool english) {
-  const double perDepth = english ? 12.0 : 1.0;
-  const double perForce = english ? 1000.0 : 1.0;
+  const double perDepth = english ? kInchesPerFoot : 1.0;
+  const double perForce = english ? kPoundsPerKip : 1.0;
   // Every tip movement has the same elements: their depths are formatted once.
   std::vector<std::string> depthFields;
   if (!steps.empty()) {
@@ -91,7 +92,7 @@ void writeLoadSettlement(TextFileWriter& report, TextFileWriter& plot, const std
   const std::string force = english ? "KIP" : "KN.";
   const std::string length = english ? "IN." : "M. ";
   report.line(X(11) + force + X(13) + length + X(14) + force + X(12) + length);
-  const double perForce = english ? 1000.0 : 1.0;
+  const double perForce = english ? kPoundsPerKip : 1.0;
   FixedLine line;
   for (const LoadStepResult& s : steps) {
     line.clear()

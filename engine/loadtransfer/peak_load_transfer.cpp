@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "precision.h"
+#include "engineering_constants.h"
 
 namespace kestro {
 
@@ -24,9 +24,8 @@ double PeakLoadTransfer::at(double& depth) const {
     slope = (q(k + 1) - q(k)) / dz_;  // forward: no friction above yet
   else
     slope = (q(k) - q(k - 1)) / dz_;  // backward at the tip
-  const double pi = sp(3.1416);
-  if (english_) return slope * 1000.0 / diameter_ / 12.0 / pi;  // kips/ft to psi
-  return slope / diameter_ / pi;                                 // kN/m to kPa
+  if (english_) return slope * kPoundsPerKip / diameter_ / kInchesPerFoot / kPiShort;  // kips/ft to psi
+  return slope / diameter_ / kPiShort;                                                 // kN/m to kPa
 }
 
 }  // namespace kestro

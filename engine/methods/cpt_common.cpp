@@ -5,13 +5,11 @@
 #include <cmath>
 
 #include "piecewise_linear.h"
-#include "precision.h"
+#include "engineering_constants.h"
 #include "shaft_friction.h"
 
 namespace kestro {
 namespace {
-
-const double kDegreesPerRadian = sp(57.2958);
 
 // Interface friction angle δ (degrees) of clay against the pile wall by
 // plasticity index (%), read from the design chart every 5 %.
@@ -38,8 +36,8 @@ void noteOnce(ReportNotes& notes, const std::string& line) {
   if (std::find(notes.begin(), notes.end(), line) == notes.end()) notes.push_back(line);
 }
 
-bool methodResultsUsed(const EngineInput& input, int methodNumber) {
-  return input.selected(methodNumber) || input.loadTransferMethod == methodNumber;
+bool methodResultsUsed(const EngineInput& input, Method method) {
+  return input.selected(method) || input.transfersLoadBy(method);
 }
 
 double sideFrictionPa(const EngineInput& input) { return input.isEnglish() ? sp(2.0885546) : 100.0; }
@@ -62,7 +60,7 @@ ConeResistance segmentConeResistance(const EngineInput& input, const Segment& s,
   // The layer data hold qc in psf in English units; the CPT data file holds it
   // in ksf already.
   const double layerQc = s[kQcOrQUser];
-  if (layerQc >= 1e-5) return {input.isEnglish() ? layerQc / 1000.0 : layerQc, ConeSource::Layer};
+  if (layerQc >= 1e-5) return {input.isEnglish() ? layerQc / kPsfPerKsf : layerQc, ConeSource::Layer};
   if (cpt.hasPoints()) return {cpt.qcAtDepth(s.zTop), ConeSource::CptFile};
   // Without a cone record: sand and silt from their blow count; clay, whose
   // blow-count field holds the yield stress ratio, from its undrained strength
@@ -158,9 +156,9 @@ double capBySandLimit(const Segment& s, double q) {
 }
 
 void publishConeMethodNotes(const EngineInput& input, const DiscreteModel& model, const CptLookup& cpt,
-                            int methodNumber, ReportNotes& methodNotes, ReportNotes& notes) {
+                            Method method, ReportNotes& methodNotes, ReportNotes& notes) {
   if (clayConeFromStrength(input, model, cpt)) noteOnce(methodNotes, kClayConeFromStrengthNote);
-  if (methodResultsUsed(input, methodNumber)) notes.insert(notes.end(), methodNotes.begin(), methodNotes.end());
+  if (methodResultsUsed(input, method)) notes.insert(notes.end(), methodNotes.begin(), methodNotes.end());
 }
 
 void finishConeMethodFriction(const EngineInput& input, const DiscreteModel& model, std::vector<NodePair> unitFriction,

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "blow_count_friction.h"
-#include "precision.h"
+#include "engineering_constants.h"
 
 namespace kestro {
 namespace {
@@ -68,8 +68,8 @@ void DiscreteModel::buildSegments(const EngineInput& input, const std::vector<Pr
     }
     // User unit values: English psf scaled to ksf with the tension reduction.
     if (input.isEnglish()) {
-      s[kFUser] = s[kFUser] * input.tensionFactor / 1000.0;
-      s[kQUser] = s[kQUser] * input.tensionFactor / 1000.0;
+      s[kFUser] = s[kFUser] * input.tensionFactor / kPsfPerKsf;
+      s[kQUser] = s[kQUser] * input.tensionFactor / kPsfPerKsf;
     }
   }
 }
@@ -90,20 +90,20 @@ void DiscreteModel::buildStresses(const EngineInput& input) {
   limitedNodeStress_.assign(static_cast<size_t>(2 * n_) + 1, 0.0);
 
   const int option = input.criticalDepthOption;
-  const double threshold = english ? 3.5 : sp(167.58);  // 3,500 psf
+  const double threshold = english ? kThresholdStressKsf : kCriticalDepthStressKpa;
   criticalDepth_ = option == 2 ? input.criticalDepth : 0.0;
   bool thresholdReached = false;
 
   for (int i = 1; i <= n_; ++i) {
     Segment& s = segment(i);
-    const double gamma = english ? s[kGamma] / 1000.0 : s[kGamma];  // pcf to kcf
+    const double gamma = english ? s[kGamma] / kPsfPerKsf : s[kGamma];  // pcf to kcf
     const double bottom = stress(2 * i - 2) + (s.zBot - s.zTop) * gamma;
     stress(2 * i - 1) = bottom;
     stress(2 * i) = bottom;
 
     // Missing friction angle from the blow count, at the stress in psi.
     if (s[kPhi] < kMissing && s[kNOrYsr] > 0.0) {
-      const double psi = english ? bottom * 1000.0 / 144.0 : bottom / sp(6.8948);
+      const double psi = english ? bottom * kPsfPerKsf / kSquareInchesPerSquareFoot : bottom / kKpaPerPsi;
       s[kPhi] = frictionAngleFromBlowCount(s[kNOrYsr], psi);
     }
     // Missing undrained strength from the cone resistance (held in psf in
@@ -111,7 +111,7 @@ void DiscreteModel::buildStresses(const EngineInput& input) {
     // every clay or silt segment. Without the cone methods the field holds
     // the user's unit end bearing instead, which says nothing of strength.
     if (input.offshoreMethods == 1 && s[kCu] < kMissing && (i == 1 || !s.isSand())) {
-      const double qc = english ? s[kQcOrQUser] / 1000.0 : s[kQcOrQUser];
+      const double qc = english ? s[kQcOrQUser] / kPsfPerKsf : s[kQcOrQUser];
       s[kCu] = qc / 15.0;
     }
 
@@ -140,7 +140,7 @@ void DiscreteModel::buildStresses(const EngineInput& input) {
       }
       const int j = reaching - 1;
       const Segment& above = segment(j);
-      const double gamma = english ? above[kGamma] / 1000.0 : above[kGamma];
+      const double gamma = english ? above[kGamma] / kPsfPerKsf : above[kGamma];
       limited = stress(2 * j - 2) + (criticalDepth_ - above.zTop) * gamma;
     }
     limitedNodeStress_[static_cast<size_t>(2 * i - 1)] = limited;

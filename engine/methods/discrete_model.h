@@ -53,7 +53,6 @@ class DiscreteModel {
   double stressBottom(int i) const { return stress(2 * i - 1); }
   // The stress held constant below the critical depth.
   double limitedStress(int node) const { return limitedNodeStress_[static_cast<size_t>(node)]; }
-  double criticalDepth() const { return criticalDepth_; }
 
   // Penetration grid: steps k = 0..lastStep(), L(k) built by adding dz.
   int lastStep() const { return steps_; }

@@ -4,21 +4,18 @@
 #include <cmath>
 
 #include "fhwa_charts.h"
-#include "precision.h"
+#include "engineering_constants.h"
 #include "shaft_friction.h"
 
 namespace kestro {
 namespace {
 
-const double kPi = sp(3.14159);
-const double kDegreesPerRadian = sp(57.2958);
-const double kKsfInKpa = sp(47.88);  // the adhesion and tip charts are drawn in ksf
-const double kFt2InM2 = sp(0.0929);  // the volume charts are drawn in ft³/ft
+// The adhesion and tip charts are drawn in ksf, the volume charts in ft³/ft.
 
 bool isClayOrSilt(const Segment& s) { return s.soilType - 1.0 > 0.0; }
 
 // Taper angle in radians as the method converts it for the pile's geometry.
-double taperRadians(const EngineInput& input) { return input.taperAngle * sp(0.01745); }
+double taperRadians(const EngineInput& input) { return input.taperAngle * kRadiansPerDegreeOfTaper; }
 
 double diameterInLengthUnits(const EngineInput& input) { return input.outerDiameter / input.diameterPerLength(); }
 
@@ -59,7 +56,7 @@ class ClayAdhesionWalk {
  private:
   static constexpr int kUndecided = 10;
 
-  double cuKsf(const Segment& s) const { return input_.isEnglish() ? s[kCu] : s[kCu] / kKsfInKpa; }
+  double cuKsf(const Segment& s) const { return input_.isEnglish() ? s[kCu] : s[kCu] / kKpaPerKsf; }
 
   int caseFromSegmentAbove(int i) const {
     const Segment& above = model_.segment(i - 1);
@@ -130,19 +127,19 @@ double fhwaDisplacedVolume(const EngineInput& input, const DiscreteModel& model,
   double volume = input.ncTipArea > 1e-6 ? input.ncTipArea : annulus;
   // The pipeline's decision at the penetration of the segment top: a plugged
   // pile displaces its full section, one whose plug slips only its steel.
-  if (mark == kMarkNormal) volume = (english ? kPi : sp(3.1416)) / 4.0 * d * d;
+  if (mark == kMarkNormal) volume = (english ? kPi : kPiShort) / 4.0 * d * d;
   if (mark == kMarkPlugFriction && english) volume = annulus;
   // A closed end displaces the full section; a tapered closed pile the
   // section at the segment bottom.
   if (input.endSectionLength > 0.001 && input.endSectionInnerDiameter < 1e-5) {
-    volume = sp(3.1416) / 4.0 * d * d;
+    volume = kPiShort / 4.0 * d * d;
     if (input.taperAngle > 0.0) {
       const double dBottom = d - 2.0 * model.segment(i).zBot * std::tan(taperRadians(input));
       volume = kPi / 4.0 * dBottom * dBottom;
     }
   }
   if (input.pileType == 6 && input.ncTipArea > 1e-6) volume = input.ncTipArea;  // H-pile: its own section
-  return english ? volume : volume / kFt2InM2;
+  return english ? volume : volume / kSquareMetresPerSquareFoot;
 }
 
 double fhwaPerimeterAt(const EngineInput& input, double depth) {
@@ -190,7 +187,7 @@ FhwaSandEndBearing fhwaSandEndBearing(const EngineInput& input, const Segment& s
   const double phi = segment[kPhi];
   const double lengthOverDiameter = input.embeddedLength() / diameterInLengthUnits(input);
   const double chartLimit = input.isEnglish() ? 2.0 * fhwaLimitingTipResistance(phi)
-                                              : 2.0 * kKsfInKpa * fhwaLimitingTipResistance(phi);
+                                              : 2.0 * kKpaPerKsf * fhwaLimitingTipResistance(phi);
   return {fhwaTipCoefficient(phi, lengthOverDiameter), fhwaBearingFactor(phi), std::min(chartLimit, segment[kQmax])};
 }
 

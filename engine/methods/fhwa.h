@@ -43,7 +43,6 @@ class FhwaTipRules : public TipRules {
   // `result` holds the method's node friction; before the method has run its
   // unitFriction is empty and the plug carries no friction.
   FhwaTipRules(const EngineInput& input, const MethodResult& result) : input_(input), result_(result) {}
-  MethodIndex index() const override { return MethodIndex::Fhwa; }
   NodePair unitEndBearing(const DiscreteModel& model, int i) override;
   NodePair plugFriction(const DiscreteModel& model, int i) override;
 

@@ -4,11 +4,10 @@
 #include <cmath>
 
 #include "precision.h"
+#include "engineering_constants.h"
 
 namespace kestro {
 namespace {
-
-constexpr int kIcpMtdMethod = 7;  // its number in CapacityMethods and LoadTransferMethod
 
 // The stationary radial stress decays with the distance from the tip down to
 // 8 radii; closer to the tip it is held there.
@@ -61,7 +60,7 @@ void computeIcpMtdShaftFriction(const EngineInput& input, DiscreteModel& model, 
     const double tanDelta = sandInterfaceTan(s[kPhi]);
     F = {atFailure(model.stressTop(i)) * tanDelta, atFailure(model.stressBottom(i)) * tanDelta};
   }
-  publishConeMethodNotes(input, model, cpt, kIcpMtdMethod, methodNotes, notes);
+  publishConeMethodNotes(input, model, cpt, Method::IcpMtd, methodNotes, notes);
   std::vector<NodePair> tzFriction = unitFriction;
   finishConeMethodFriction(input, model, std::move(unitFriction), std::move(tzFriction), result);
 }
@@ -74,7 +73,7 @@ NodePair icpMtdUnitEndBearing(const EngineInput& input, const DiscreteModel& mod
     return {q, q};
   }
   // The end bearing falls with the pile diameter, referred to the 36 mm cone.
-  const double diameterMm = input.isEnglish() ? input.outerDiameter * sp(25.4) : input.outerDiameter;
+  const double diameterMm = input.isEnglish() ? input.outerDiameter * kMillimetresPerInch : input.outerDiameter;
   const double logRatio = std::log10(diameterMm / 36.0);
   double q = 0.0;
   if (input.endSectionInnerDiameter < 1e-4) {

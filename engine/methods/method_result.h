@@ -7,19 +7,6 @@
 
 namespace kestro {
 
-// Method index of the tip pipeline.
-enum class MethodIndex : int {
-  Fhwa = 1,
-  Usace = 2,
-  Lambda = 3,
-  Api = 4,
-  Ngi = 5,
-  IcpMtd = 6,
-  Fugro = 7,
-  Uwa = 8,
-  UserSpecified = 9,
-};
-
 // Tip-control mark of a penetration.
 inline constexpr int kMarkNormal = 1;
 inline constexpr int kMarkPlugFriction = 2;  // the friction of the soil plug controls the tip

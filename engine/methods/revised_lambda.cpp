@@ -6,13 +6,12 @@
 #include <vector>
 
 #include "api.h"
-#include "precision.h"
+#include "engineering_constants.h"
 #include "shaft_friction.h"
 
 namespace kestro {
 namespace {
 
-const double kPi = sp(3.14159);
 const double kLambdaFloor = sp(0.14);
 // A step whose λ total would fall below the friction already gained keeps
 // the unit friction of the step before it.
@@ -32,7 +31,7 @@ class ShaftStrength {
       if (s[kK] == 0.0) s[kK] = 1.0;  // the method's lateral coefficient when none is given
       meanStress[static_cast<size_t>(i)] = (model.stressTop(i) + model.stressBottom(i)) / 2.0;
       strength_[static_cast<size_t>(i)] =
-          s.soilType - 1.0 > 0.0 ? s[kCu] : s[kK] * meanStress[static_cast<size_t>(i)] * std::tan(s[kPhi] / sp(57.2958));
+          s.soilType - 1.0 > 0.0 ? s[kCu] : s[kK] * meanStress[static_cast<size_t>(i)] * std::tan(s[kPhi] / kDegreesPerRadian);
     }
     // No strength within the zero-friction length, counted in whole segments
     // from the top; the stresses there still enter the mean stress.
@@ -81,7 +80,9 @@ class ShaftStrength {
 
 // Cross-section of the pile for its axial stiffness, in² or mm².
 double sectionArea(const EngineInput& input) {
-  if (input.ncTipArea > 1e-4) return input.isEnglish() ? input.ncTipArea * 144.0 : input.ncTipArea * 1000000.0;
+  if (input.ncTipArea > 1e-4)
+    return input.isEnglish() ? input.ncTipArea * kSquareInchesPerSquareFoot
+                             : input.ncTipArea * kSquareMillimetresPerSquareMetre;
   const double d = input.outerDiameter;
   const double dInner = input.endSectionInnerDiameter;
   return kPi / 4.0 * (d * d - dInner * dInner);

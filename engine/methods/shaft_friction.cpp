@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "precision.h"
+#include "engineering_constants.h"
 
 namespace kestro {
 
@@ -62,7 +62,7 @@ void storeSkinFriction(const EngineInput& input, const AccumulatedFriction& q, M
 }
 
 double shaftPerimeter(const EngineInput& input) {
-  return sp(3.14159) * (input.outerDiameter / input.diameterPerLength());
+  return kPi * (input.outerDiameter / input.diameterPerLength());
 }
 
 }  // namespace kestro

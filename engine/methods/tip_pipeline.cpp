@@ -4,12 +4,10 @@
 #include <cmath>
 
 #include "api.h"
-#include "precision.h"
+#include "engineering_constants.h"
 
 namespace kestro {
 namespace {
-
-const double kQuarterPi = sp(0.7853975);
 
 // Two quantities linear within each segment (the plugged tip force and its
 // cap), integrated from the ground surface. Below the deepest segment their
@@ -76,7 +74,7 @@ double inSegment(const DiscreteModel& model, const std::vector<NodePair>& values
 double tipArea(const EngineInput& input) {
   if (input.ncTipArea > 1e-4) return input.ncTipArea;
   double d = input.outerDiameter / input.diameterPerLength();
-  if (input.taperAngle > 0.0) d -= 2.0 * input.embeddedLength() * std::tan(input.taperAngle * sp(0.01745));
+  if (input.taperAngle > 0.0) d -= 2.0 * input.embeddedLength() * std::tan(input.taperAngle * kRadiansPerDegreeOfTaper);
   return kQuarterPi * d * d;
 }
 
@@ -94,11 +92,11 @@ NodePair computedPlugFriction(const DiscreteModel& model, int i) {
 
 double pileSelfWeight(const EngineInput& input, double penetration) {
   const bool english = input.isEnglish();
-  const double areaDivisor = english ? 144.0 : 1000000.0;
+  const double areaDivisor = english ? kSquareInchesPerSquareFoot : kSquareMillimetresPerSquareMetre;
   const double d = input.outerDiameter;
   const double di = input.innerDiameter;
   double area = kQuarterPi * (d * d - di * di) / areaDivisor;
-  if (input.constantArea > 1e-6) area = english ? input.constantArea / 144.0 : input.constantArea;
+  if (input.constantArea > 1e-6) area = english ? input.constantArea / kSquareInchesPerSquareFoot : input.constantArea;
   double unitWeight = english ? sp(0.49) : sp(76.97263);  // steel
   if (input.pileType == 2) unitWeight = english ? sp(0.05) : sp(7.8543506);  // timber
   if (input.pileType == 3) unitWeight = english ? sp(0.15) : sp(23.563051);  // concrete
@@ -112,7 +110,7 @@ TipResult runTipPipeline(const EngineInput& input, const DiscreteModel& model, T
   const int n = model.segmentCount();
   const bool english = input.isEnglish();
   const double perLength = input.diameterPerLength();
-  const double areaDivisor = english ? 144.0 : 1000000.0;
+  const double areaDivisor = english ? kSquareInchesPerSquareFoot : kSquareMillimetresPerSquareMetre;
   const double d = input.outerDiameter;
   const double denh = input.endSectionInnerDiameter;
   const double annulusArea = kQuarterPi * (d * d - denh * denh) / areaDivisor;
@@ -132,7 +130,7 @@ TipResult runTipPipeline(const EngineInput& input, const DiscreteModel& model, T
     const NodePair inside = rules.plugFriction(model, i);
     NodePair& f = plugInside[static_cast<size_t>(i)];
     f.top = fin;
-    f.bottom = fin + s.length * (inside.top + inside.bottom) / 2.0 * sp(3.14159) * (denh / perLength);
+    f.bottom = fin + s.length * (inside.top + inside.bottom) / 2.0 * kPi * (denh / perLength);
     fin = f.bottom;
     if (input.plugCondition == 2) f = {0.0, 0.0};  // unplugged: the plug carries nothing
     unplugged[static_cast<size_t>(i)] = {annulus.top + f.top, annulus.bottom + f.bottom};

@@ -17,7 +17,6 @@ using namespace kestro::testing;
 class ConstantBearing : public TipRules {
  public:
   explicit ConstantBearing(double q) : q_(q) {}
-  MethodIndex index() const override { return MethodIndex::Api; }
   NodePair unitEndBearing(const DiscreteModel&, int) override { return {q_, q_}; }
   NodePair plugFriction(const DiscreteModel&, int) override { return {}; }
 
@@ -58,7 +57,6 @@ TEST(TipPipeline, BearingCapLimitsTheAveragedForce) {
 // Open pile: annulus bearing plus the friction of the plug inside the end section.
 class PlugRules : public TipRules {
  public:
-  MethodIndex index() const override { return MethodIndex::Api; }
   NodePair unitEndBearing(const DiscreteModel&, int) override { return {100.0, 100.0}; }
   NodePair plugFriction(const DiscreteModel&, int) override { return {1.0, 1.0}; }
 };
