@@ -6,6 +6,7 @@
 
 #include "fixed_format.h"
 #include "input_echo.h"
+#include "load_transfer_report.h"
 #include "loadtransfer/load_transfer_analysis.h"
 #include "method_catalogue.h"
 #include "method_output.h"
@@ -178,7 +179,9 @@ class CapacityPasses {
       run_.report.line(" NOTE - THE METHOD CHOSEN FOR LOAD TRANSFER HAS NO RESULTS (NO USER UNIT VALUES ARE GIVEN);");
       run_.report.line(" THE LOAD-TRANSFER ANALYSIS BELOW USES NO SKIN FRICTION AND NO TIP RESISTANCE.");
     }
-    return runLoadTransferAnalysis(run_, model, profile_, inputs, grid.rows());
+    const LoadTransferResult result = analyseLoadTransfer(in_, model, profile_, inputs, grid.rows());
+    writeLoadTransfer(run_.report, run_.plot, run_.console, run_.labels, result);
+    return result.noStiffness ? kStatusInputError : kStatusOk;
   }
 
   RunContext& run_;
