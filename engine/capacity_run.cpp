@@ -12,11 +12,11 @@
 #include "method_output.h"
 #include "methods/api.h"
 #include "methods/cpt_methods.h"
+#include "methods/discrete_model.h"
 #include "methods/fhwa.h"
 #include "methods/revised_lambda.h"
-#include "methods/usace.h"
-#include "methods/discrete_model.h"
 #include "methods/tip_pipeline.h"
+#include "methods/usace.h"
 #include "methods/user_method.h"
 #include "print_grid.h"
 #include "run_status.h"
@@ -42,9 +42,7 @@ void applyBearingFactor(const DiscreteModel& model, MethodResult& result) {
 
 std::vector<std::string> segmentLimitMessage(double count) {
   const long long shown = count > 1e9 ? 1000000000LL : static_cast<long long>(count);
-  return {"",
-          "",
-          " YOUR NUMBERS OF SEGMENT " + I(shown, 4) + " IS LARGER THAN",
+  return {"", "", " YOUR NUMBERS OF SEGMENT " + I(shown, 4) + " IS LARGER THAN",
           " DEFAULT VALUE 500. YOU MIGHT WANT TO CHANGE THE LENGTH OF ",
           " SEGMENT OR CONSULT OXBRIN, INC. FOR CHANGING THE DEFAULT VALUE"};
 }

@@ -20,7 +20,7 @@ class CptLookup {
   size_t firstPointAtOrBelow(double z) const;
 
   const CptProfile& profile_;
-  bool increasing_ = true;  // depths never decrease: the point is found by bisection
+  bool increasing_ = true;   // depths never decrease: the point is found by bisection
   mutable size_t hint_ = 1;  // the point found last: the segments ask from the top down
   double last_ = 0.0;
 };

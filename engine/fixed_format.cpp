@@ -13,8 +13,9 @@ namespace {
 
 // Powers of ten a double holds exactly, and as integers.
 constexpr int kExactPowers = 22;
-constexpr std::array<double, kExactPowers + 1> kPowersOfTen = {
-    1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::array<double, kExactPowers + 1> kPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                               1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr std::array<std::uint64_t, 20> kIntegerPowersOfTen = {1ULL,
                                                                10ULL,
                                                                100ULL,
@@ -61,14 +62,9 @@ void pairAt(char* p, unsigned n) { std::memcpy(p, kDigitPairs + 2 * n, 2); }
 template <typename Unsigned>
 [[gnu::always_inline]] inline char* digitsBefore(char* end, Unsigned n, int count) {
   switch (count) {
-    case 0:
-      return end;
-    case 1:
-      end[-1] = static_cast<char>('0' + n % 10);
-      return end - 1;
-    case 2:
-      pairAt(end - 2, static_cast<unsigned>(n % 100));
-      return end - 2;
+    case 0: return end;
+    case 1: end[-1] = static_cast<char>('0' + n % 10); return end - 1;
+    case 2: pairAt(end - 2, static_cast<unsigned>(n % 100)); return end - 2;
     case 3:
       pairAt(end - 2, static_cast<unsigned>(n % 100));
       end[-3] = static_cast<char>('0' + n / 100 % 10);
@@ -77,8 +73,7 @@ template <typename Unsigned>
       pairAt(end - 2, static_cast<unsigned>(n % 100));
       pairAt(end - 4, static_cast<unsigned>(n / 100 % 100));
       return end - 4;
-    default:
-      break;
+    default: break;
   }
   for (; count >= 2; count -= 2) {
     const Unsigned higher = n / 100;
@@ -130,19 +125,11 @@ int decimalDigits(std::uint64_t n) {
 void blankField(char* dest, int width) {
   constexpr std::uint64_t kEightBlanks = 0x2020202020202020ULL;
   switch ((width + 7) / 8) {
-    case 3:
-      std::memcpy(dest + 16, &kEightBlanks, 8);
-      [[fallthrough]];
-    case 2:
-      std::memcpy(dest + 8, &kEightBlanks, 8);
-      [[fallthrough]];
-    case 1:
-      std::memcpy(dest, &kEightBlanks, 8);
-      [[fallthrough]];
-    case 0:
-      return;
-    default:
-      std::memset(dest, ' ', static_cast<size_t>(width));
+    case 3: std::memcpy(dest + 16, &kEightBlanks, 8); [[fallthrough]];
+    case 2: std::memcpy(dest + 8, &kEightBlanks, 8); [[fallthrough]];
+    case 1: std::memcpy(dest, &kEightBlanks, 8); [[fallthrough]];
+    case 0: return;
+    default: std::memset(dest, ' ', static_cast<size_t>(width));
   }
 }
 
@@ -154,7 +141,7 @@ void blankField(char* dest, int width) {
 bool roundOffTie(double t, std::uint64_t& rounded) {
   const std::int64_t whole = static_cast<std::int64_t>(t);
   const double fraction = t - static_cast<double>(whole);  // exact below 2^52
-  const double unitInLastPlace = t * 2.3e-16;               // at least one ulp of t
+  const double unitInLastPlace = t * 2.3e-16;              // at least one ulp of t
   if (std::fabs(fraction - 0.5) <= unitInLastPlace) return false;
   rounded = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
   return true;
@@ -307,8 +294,8 @@ void appendExactFixed(std::string& out, double value, int width, int decimals, b
   const std::string digits = exactFixedDigits(std::fabs(value), decimals);
   const bool negative = std::signbit(value) && digits.find_first_not_of('0') != std::string::npos;
   // At least "0." before the decimals.
-  const size_t padded = digits.size() < static_cast<size_t>(decimals) + 1 ? static_cast<size_t>(decimals) + 1
-                                                                          : digits.size();
+  const size_t padded =
+      digits.size() < static_cast<size_t>(decimals) + 1 ? static_cast<size_t>(decimals) + 1 : digits.size();
   std::string number(negative ? "-" : "");
   number.append(padded - digits.size(), '0');
   number.append(digits);
@@ -369,10 +356,9 @@ bool writeFixedField(char* dest, double value, int width, int decimals) {
   const int wholeRoom = width - decimals - 1 - (negative ? 1 : 0);  // integer digits the field can take
   if (wholeRoom < 1 || (wholeRoom < 20 && whole >= kIntegerPowersOfTen[static_cast<size_t>(wholeRoom)])) return false;
   blankField(dest, width);
-  char* p = rounded <= 0xffffffffULL
-                ? fixedDigitsBefore<std::uint32_t>(dest + width, static_cast<std::uint32_t>(whole),
-                                                   static_cast<std::uint32_t>(fraction), decimals)
-                : fixedDigitsBefore<std::uint64_t>(dest + width, whole, fraction, decimals);
+  char* p = rounded <= 0xffffffffULL ? fixedDigitsBefore<std::uint32_t>(dest + width, static_cast<std::uint32_t>(whole),
+                                                                        static_cast<std::uint32_t>(fraction), decimals)
+                                     : fixedDigitsBefore<std::uint64_t>(dest + width, whole, fraction, decimals);
   if (negative) p[-1] = '-';
   return true;
 }

@@ -44,12 +44,15 @@ class FixedLine {
     size_ += s.size();
     return *this;
   }
-  FixedLine& A(std::string_view s, int width) { return general([&](std::string& out) { fmt::appendA(out, s, width); }); }
+  FixedLine& A(std::string_view s, int width) {
+    return general([&](std::string& out) { fmt::appendA(out, s, width); });
+  }
   FixedLine& I(long long value, int width, int minDigits = 1) {
     return general([&](std::string& out) { fmt::appendI(out, value, width, minDigits); });
   }
   FixedLine& F(double value, int width, int decimals) {
-    if (width > 0 && fmt::writeFixedField(room(static_cast<size_t>(width)), value, width, decimals)) return advance(width);
+    if (width > 0 && fmt::writeFixedField(room(static_cast<size_t>(width)), value, width, decimals))
+      return advance(width);
     return general([&](std::string& out) { fmt::appendF(out, value, width, decimals); });
   }
   FixedLine& E(double value, int width, int digits) {
@@ -58,7 +61,8 @@ class FixedLine {
     return general([&](std::string& out) { fmt::appendE(out, value, width, digits); });
   }
   FixedLine& wideF(double value, int width, int decimals) {
-    if (width > 0 && fmt::writeFixedField(room(static_cast<size_t>(width)), value, width, decimals)) return advance(width);
+    if (width > 0 && fmt::writeFixedField(room(static_cast<size_t>(width)), value, width, decimals))
+      return advance(width);
     return general([&](std::string& out) { fmt::appendWideF(out, value, width, decimals); });
   }
   FixedLine& wideE(double value, int width, int digits) {

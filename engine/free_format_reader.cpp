@@ -134,14 +134,16 @@ std::string_view FreeFormatReader::nextWord(std::string_view what) {
 double FreeFormatReader::real(std::string_view what) {
   const std::string_view word = nextWord(what);
   double value = 0;
-  if (!parseReal(word, value)) fail("EXPECTED A NUMBER FOR " + describe(what) + ", FOUND \"" + std::string(word) + "\"");
+  if (!parseReal(word, value))
+    fail("EXPECTED A NUMBER FOR " + describe(what) + ", FOUND \"" + std::string(word) + "\"");
   return value;
 }
 
 int FreeFormatReader::integer(std::string_view what) {
   const std::string_view word = nextWord(what);
   int value = 0;
-  if (!parseInteger(word, value)) fail("EXPECTED AN INTEGER FOR " + describe(what) + ", FOUND \"" + std::string(word) + "\"");
+  if (!parseInteger(word, value))
+    fail("EXPECTED AN INTEGER FOR " + describe(what) + ", FOUND \"" + std::string(word) + "\"");
   return value;
 }
 

@@ -55,8 +55,8 @@ class FreeFormatReader {
   std::string label_;
   std::string content_;
   std::vector<std::string_view> lines_;  // views into content_
-  size_t line_ = 0;  // current line (0-based)
-  size_t col_ = 0;   // next character within it
+  size_t line_ = 0;                      // current line (0-based)
+  size_t col_ = 0;                       // next character within it
   std::string_view itemKind_;
   int itemNumber_ = 0;
 };

@@ -11,7 +11,7 @@ inline constexpr size_t kMaxPathLength = 255;
 struct HandOff {
   std::string version;  // first 12 characters of line 1, blank-padded
   std::string projectPath, reportPath, plotPath, cptPath;
-  int pathsRead = 0;    // how many of the four path lines were present
+  int pathsRead = 0;  // how many of the four path lines were present
 };
 
 // Parses the hand-off text. Throws InputError when a line before the paths is

@@ -6,8 +6,8 @@
 #include "fixed_format.h"
 #include "fixed_line.h"
 #include "method_catalogue.h"
-#include "methods/precision.h"
 #include "methods/engineering_constants.h"
+#include "methods/precision.h"
 
 namespace kestro {
 namespace {
@@ -36,7 +36,7 @@ void methods(TextFileWriter& r, const EngineInput& in, const UnitLabels& u) {
   r.line("");
   r.line(kIndent + std::string(methodInfo(in.loadTransferMethod).echoLine));
   r.line(kIndent + (in.reducedResistance == 1 ? "  Reduced Unit Side Friction and Unit Side Resistance are used."
-                                               : "  Unfactored Unit Side Friction and Unit Side Resistance are used."));
+                                              : "  Unfactored Unit Side Friction and Unit Side Resistance are used."));
   r.blankLines(3);
   r.line(kIndent + "COMPUTATION METHOD(S) FOR PILE CAPACITY : ");
   r.line("");
@@ -51,7 +51,8 @@ void methods(TextFileWriter& r, const EngineInput& in, const UnitLabels& u) {
         r.line(kIndent + "    At User-Specified Critical Depth =" + F(in.criticalDepth, 10, 2) + X(1) + u.length);
     }
     if (m == static_cast<int>(Method::IcpMtd))
-      r.line(kIndent + (in.clayCondition == 1 ? "  # Use Drained Condition for Clay" : "  # Use Undrained Condition for Clay"));
+      r.line(kIndent +
+             (in.clayCondition == 1 ? "  # Use Drained Condition for Clay" : "  # Use Undrained Condition for Clay"));
   }
 }
 
@@ -66,14 +67,13 @@ void loading(TextFileWriter& r, const EngineInput& in) {
 bool isNoncircular(const EngineInput& in) { return in.pileType == 6 || (in.pileType == 3 && in.ncPerimeter > 0.0); }
 
 void pileType(TextFileWriter& r, const EngineInput& in) {
-  static constexpr const char* kTypes[] = {
-      "Steel pipe pile or non-tapered portion of monotube pile",
-      "Timber pile",
-      "Precast concrete pile (Circular/Tubular)",
-      "Raymond step-taper pile",
-      "Raymond Uniform taper pile",
-      "H-Pile/Steel Pile",
-      "Tapered portion of Monotube pile"};
+  static constexpr const char* kTypes[] = {"Steel pipe pile or non-tapered portion of monotube pile",
+                                           "Timber pile",
+                                           "Precast concrete pile (Circular/Tubular)",
+                                           "Raymond step-taper pile",
+                                           "Raymond Uniform taper pile",
+                                           "H-Pile/Steel Pile",
+                                           "Tapered portion of Monotube pile"};
   r.blankLines(2);
   r.line(kIndent + "PILE TYPE : ");
   r.line("");
@@ -108,7 +108,8 @@ void axialStiffness(TextFileWriter& r, const EngineInput& in, const UnitLabels& 
   if (in.areaMode == 2) {
     r.line(kIndent + "- CROSS SECTION AREA ALONG DEPTH");
     r.line(kIndent + " DEPTH," + u.length + X(10) + " AREA," + u.area);
-    for (const AreaRow& row : in.areaRows) r.line(kIndent + F(row.distanceFromHead, 10, 2) + X(10) + F(row.area, 10, 2));
+    for (const AreaRow& row : in.areaRows)
+      r.line(kIndent + F(row.distanceFromHead, 10, 2) + X(10) + F(row.area, 10, 2));
   } else {
     const double area = in.areaMode == 1 ? in.constantArea : sectionArea(in);
     r.line(kIndent + "- CROSS SECTION AREA        =" + F(area, 10, 2) + X(1) + u.area);

@@ -167,7 +167,8 @@ void writeLoadTransfer(TextFileWriter& report, TextFileWriter& plot, Console& co
     const std::vector<std::string> message = {
         "", "",
         " ERROR - THE AXIAL STIFFNESS AE IS " + E(result.noStiffness->stiffness, 10, 3) + " AT " +
-            F(result.noStiffness->depthFromHead / g.perDepthUnit(), 8, 2) + " " + labels.length + " FROM THE PILE HEAD;",
+            F(result.noStiffness->depthFromHead / g.perDepthUnit(), 8, 2) + " " + labels.length +
+            " FROM THE PILE HEAD;",
         " THE LOAD-SETTLEMENT ANALYSIS NEEDS A POSITIVE MODULUS OF ELASTICITY AND CROSS-SECTION AREA."};
     for (const auto& l : message) report.line(l);
     console.lines(message);

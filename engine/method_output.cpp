@@ -14,8 +14,8 @@ void writePlotHeader(TextFileWriter& plot, int methodCount, int rows, const Engi
             countField(input.loadTransferMethod));
 }
 
-void writeMethodOutput(TextFileWriter& report, TextFileWriter& plot, const EngineInput& input,
-                       const UnitLabels& labels, Method method, const MethodResult& result, const PrintGrid& grid) {
+void writeMethodOutput(TextFileWriter& report, TextFileWriter& plot, const EngineInput& input, const UnitLabels& labels,
+                       Method method, const MethodResult& result, const PrintGrid& grid) {
   const MethodInfo& info = methodInfo(method);
   const bool general = method == Method::UserSpecified;
   // The general method keeps the compression headings and never marks its rows.

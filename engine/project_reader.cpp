@@ -34,11 +34,17 @@ void readSoilPoint(FreeFormatReader& in, ProfilePoint& p, int index) {
   p[kNq] = in.real("bearing capacity factor");
   in.endGroup();
   in.beginGroup();
-  static constexpr const char* kLineB[] = {
-      "maximum unit friction", "maximum unit bearing", "undrained shear strength",
-      "remolded shear strength or blow count", "blow count or yield stress ratio", "plasticity index",
-      "cone resistance", "user unit skin friction", "user unit end bearing", "LRFD factor on friction",
-      "LRFD factor on bearing"};
+  static constexpr const char* kLineB[] = {"maximum unit friction",
+                                           "maximum unit bearing",
+                                           "undrained shear strength",
+                                           "remolded shear strength or blow count",
+                                           "blow count or yield stress ratio",
+                                           "plasticity index",
+                                           "cone resistance",
+                                           "user unit skin friction",
+                                           "user unit end bearing",
+                                           "LRFD factor on friction",
+                                           "LRFD factor on bearing"};
   for (int f = kFmax; f <= kLrfdBearing; ++f) p[f] = in.real(kLineB[f - kFmax]);
   in.endGroup();
   in.setItem("", 0);
@@ -51,7 +57,8 @@ void checkPoints(const EngineInput& input, const std::string& fileLabel) {
       refuse(fileLabel, "SOIL POINT " + std::to_string(i + 1) + " HAS SOIL TYPE " + value(type) +
                             "; IT MUST BE 1 (SAND), 2 (CLAY) OR 3 (SILT)");
     if (i > 0 && input.points[i].depth() < input.points[i - 1].depth())
-      refuse(fileLabel, "SOIL POINT " + std::to_string(i + 1) + " LIES ABOVE THE POINT BEFORE IT; DEPTHS MUST NOT DECREASE");
+      refuse(fileLabel,
+             "SOIL POINT " + std::to_string(i + 1) + " LIES ABOVE THE POINT BEFORE IT; DEPTHS MUST NOT DECREASE");
   }
 }
 
@@ -69,11 +76,14 @@ void checkCodes(const EngineInput& in, const std::string& fileLabel) {
 }
 
 void checkGeometry(const EngineInput& in, const std::string& fileLabel) {
-  if (in.printEvery < 1) refuse(fileLabel, "THE PRINT INTERVAL MUST BE AT LEAST 1 (READ " + std::to_string(in.printEvery) + ")");
+  if (in.printEvery < 1)
+    refuse(fileLabel, "THE PRINT INTERVAL MUST BE AT LEAST 1 (READ " + std::to_string(in.printEvery) + ")");
   if (!(in.incrementLength > 0))
-    refuse(fileLabel, "THE INCREMENT OF PILE LENGTH MUST BE GREATER THAN ZERO (READ " + value(in.incrementLength) + ")");
+    refuse(fileLabel,
+           "THE INCREMENT OF PILE LENGTH MUST BE GREATER THAN ZERO (READ " + value(in.incrementLength) + ")");
   if (!(in.outerDiameter > 0))
-    refuse(fileLabel, "THE OUTSIDE DIAMETER OF THE PILE MUST BE GREATER THAN ZERO (READ " + value(in.outerDiameter) + ")");
+    refuse(fileLabel,
+           "THE OUTSIDE DIAMETER OF THE PILE MUST BE GREATER THAN ZERO (READ " + value(in.outerDiameter) + ")");
   if (in.innerDiameter < 0 || in.innerDiameter > in.outerDiameter)
     refuse(fileLabel, "THE INTERNAL DIAMETER (" + value(in.innerDiameter) +
                           ") MUST LIE BETWEEN ZERO AND THE OUTSIDE DIAMETER (" + value(in.outerDiameter) + ")");
@@ -179,7 +189,8 @@ EngineInput readProjectData(std::string_view content, const std::string& fileLab
   in.endGroup();
 
   in.beginGroup();
-  for (int m = 1; m <= 9; ++m) input.capacityMethods[static_cast<size_t>(m)] = in.integer("capacity method flag " + std::to_string(m));
+  for (int m = 1; m <= 9; ++m)
+    input.capacityMethods[static_cast<size_t>(m)] = in.integer("capacity method flag " + std::to_string(m));
   in.endGroup();
 
   in.beginGroup();
@@ -198,7 +209,8 @@ EngineInput readProjectData(std::string_view content, const std::string& fileLab
   if (input.printTzCurves == 1) {
     const int count = in.integerGroup("number of t-z print depths");
     checkCount(in, count, 0, kMaxTzPrintDepths, "T-Z PRINT DEPTHS");
-    for (int i = 0; i < count; ++i) input.tzPrintDepths.push_back(in.realGroup("t-z print depth " + std::to_string(i + 1)));
+    for (int i = 0; i < count; ++i)
+      input.tzPrintDepths.push_back(in.realGroup("t-z print depth " + std::to_string(i + 1)));
   }
 
   in.beginGroup();
@@ -247,7 +259,8 @@ CptProfile readCptData(std::string_view content, const std::string& fileLabel) {
   CptProfile cpt;
   // A count of zero or less means no points; more than the limit is refused.
   if (count > kMaxCptPoints)
-    in.fail("THE NUMBER OF CPT POINTS IS " + std::to_string(count) + "; IT MUST NOT EXCEED " + std::to_string(kMaxCptPoints));
+    in.fail("THE NUMBER OF CPT POINTS IS " + std::to_string(count) + "; IT MUST NOT EXCEED " +
+            std::to_string(kMaxCptPoints));
   cpt.depth.reserve(static_cast<size_t>(count > 0 ? count : 0));
   cpt.qc.reserve(static_cast<size_t>(count > 0 ? count : 0));
   for (int i = 0; i < count; ++i) {

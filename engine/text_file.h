@@ -3,9 +3,9 @@
 // engine writes is read on machines that expect them. Lines are gathered in
 // memory and written in large blocks.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <memory>
 
 namespace kestro {
 

@@ -8,7 +8,8 @@ AxialStiffness AxialStiffness::of(const EngineInput& input, const LoadTransferGe
   AxialStiffness s;
   const double e = input.elasticModulus;
   if (input.areaMode == 2) {
-    for (const AreaRow& row : input.areaRows) s.points_.emplace_back(row.distanceFromHead * g.perDepthUnit(), row.area * e);
+    for (const AreaRow& row : input.areaRows)
+      s.points_.emplace_back(row.distanceFromHead * g.perDepthUnit(), row.area * e);
     if (!s.points_.empty()) return s;
   }
   // Diameters in inches or metres give in² or m².

@@ -1,7 +1,7 @@
 #include "curve_placement.h"
 
-#include "precision.h"
 #include "engineering_constants.h"
+#include "precision.h"
 
 namespace kestro {
 

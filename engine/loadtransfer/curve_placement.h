@@ -6,9 +6,9 @@
 
 #include "curve_shapes.h"
 #include "engine_input.h"
+#include "engineering_constants.h"
 #include "peak_load_transfer.h"
 #include "tz_curve.h"
-#include "engineering_constants.h"
 
 namespace kestro {
 

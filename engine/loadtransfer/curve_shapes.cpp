@@ -10,7 +10,6 @@ namespace {
 
 using Shape = std::array<double, kCurvePoints>;
 
-
 Shape single(const Shape& values) {
   Shape out{};
   for (size_t j = 0; j < values.size(); ++j) out[j] = sp(values[j]);

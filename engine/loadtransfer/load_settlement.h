@@ -11,7 +11,7 @@
 namespace kestro {
 
 struct ElementResult {
-  double midDepth = 0;     // from the pile head
+  double midDepth = 0;  // from the pile head
   double averageLoad = 0;
   double midMovement = 0;
 };

@@ -29,8 +29,7 @@ LoadTransferResult analyseLoadTransfer(const EngineInput& in, const DiscreteMode
   for (double w : assumedTipMovements(g.english)) r.steps.push_back(solver.solve(w));
 
   r.verificationAsked = in.printTzCurves == 1;
-  if (r.verificationAsked)
-    r.verification = verificationCurves(in.tzPrintDepths, profile, g, peak, in.embeddedLength());
+  if (r.verificationAsked) r.verification = verificationCurves(in.tzPrintDepths, profile, g, peak, in.embeddedLength());
   return r;
 }
 

@@ -23,7 +23,7 @@ double PeakLoadTransfer::at(double& depth) const {
   else if (k < n)
     slope = (q(k + 1) - q(k)) / dz_;  // forward: no friction above yet
   else
-    slope = (q(k) - q(k - 1)) / dz_;  // backward at the tip
+    slope = (q(k) - q(k - 1)) / dz_;                                                   // backward at the tip
   if (english_) return slope * kPoundsPerKip / diameter_ / kInchesPerFoot / kPiShort;  // kips/ft to psi
   return slope / diameter_ / kPiShort;                                                 // kN/m to kPa
 }

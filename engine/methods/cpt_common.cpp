@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
-#include "piecewise_linear.h"
 #include "engineering_constants.h"
+#include "piecewise_linear.h"
 #include "shaft_friction.h"
 
 namespace kestro {
@@ -13,12 +13,14 @@ namespace {
 
 // Interface friction angle δ (degrees) of clay against the pile wall by
 // plasticity index (%), read from the design chart every 5 %.
+// clang-format off
 constexpr std::array<double, 17> kChartPlasticityIndex = {
     0,        5,        10,       15,       20,       25,       30,       35,       40,
     45,       50,       55,       60,       65,       70,       75,       80};
 constexpr std::array<double, 17> kChartInterfaceFriction = {
     sp(34),   sp(32),   sp(29),   sp(27),   sp(24.5), sp(22.5), sp(20),   sp(18.5), sp(17),
     sp(15.2), sp(14.7), sp(13),   sp(12.3), sp(11.5), sp(10),   sp(9.2),  sp(8.5)};
+// clang-format on
 
 // Close to the tip the factor (h/R*)^−0.2 would grow without bound: the
 // ratio of distance to radius is held at 8 there.
@@ -155,8 +157,8 @@ double capBySandLimit(const Segment& s, double q) {
   return q;
 }
 
-void publishConeMethodNotes(const EngineInput& input, const DiscreteModel& model, const CptLookup& cpt,
-                            Method method, ReportNotes& methodNotes, ReportNotes& notes) {
+void publishConeMethodNotes(const EngineInput& input, const DiscreteModel& model, const CptLookup& cpt, Method method,
+                            ReportNotes& methodNotes, ReportNotes& notes) {
   if (clayConeFromStrength(input, model, cpt)) noteOnce(methodNotes, kClayConeFromStrengthNote);
   if (methodResultsUsed(input, method)) notes.insert(notes.end(), methodNotes.begin(), methodNotes.end());
 }

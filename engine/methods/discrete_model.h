@@ -81,7 +81,7 @@ class DiscreteModel {
 
   double dz_ = 0;
   int n_ = 0;
-  std::vector<Segment> segments_;  // 1..N
+  std::vector<Segment> segments_;     // 1..N
   std::vector<double> summedBottom_;  // 1..N: length(1) + … + length(i)
   std::vector<double> nodeStress_;
   std::vector<double> limitedNodeStress_;

@@ -9,8 +9,8 @@
 namespace kestro {
 
 // π as the rules write it.
-inline constexpr double kPi = sp(3.14159);          // perimeters, displaced volumes, plug friction, Revised Lambda
-inline constexpr double kPiShort = sp(3.1416);      // section areas, equivalent diameter, load transfer
+inline constexpr double kPi = sp(3.14159);           // perimeters, displaced volumes, plug friction, Revised Lambda
+inline constexpr double kPiShort = sp(3.1416);       // section areas, equivalent diameter, load transfer
 inline constexpr double kQuarterPi = sp(0.7853975);  // tip areas
 
 // Angles.

@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "fhwa_charts.h"
 #include "engineering_constants.h"
+#include "fhwa_charts.h"
 #include "shaft_friction.h"
 
 namespace kestro {
 namespace {
 
 // The adhesion and tip charts are drawn in ksf, the volume charts in ft³/ft.
+
+// Clay whose cu lies below this overlies stiff clay as soft clay.
+constexpr double kSoftClayCuKsf = sp(0.8);
 
 bool isClayOrSilt(const Segment& s) { return s.soilType - 1.0 > 0.0; }
 
@@ -49,7 +52,8 @@ class ClayAdhesionWalk {
     // A clay run at the ground surface has nothing above its first segment
     // (nor has any clay in a model of one or two segments): it is read as
     // stiff clay, the chart that assumes no softer or granular cover.
-    const AdhesionCase chart = overlying_ == kUndecided ? AdhesionCase::StiffClay : static_cast<AdhesionCase>(overlying_);
+    const AdhesionCase chart =
+        overlying_ == kUndecided ? AdhesionCase::StiffClay : static_cast<AdhesionCase>(overlying_);
     return fhwaAdhesionFactor(chart, cuKsf(s), ratio);
   }
 
@@ -61,7 +65,7 @@ class ClayAdhesionWalk {
   int caseFromSegmentAbove(int i) const {
     const Segment& above = model_.segment(i - 1);
     if (above.soilType - 1.0 < 1e-10) return static_cast<int>(AdhesionCase::SandOverClay);
-    return cuKsf(above) < sp(0.8) ? static_cast<int>(AdhesionCase::SoftClayOverStiffClay)
+    return cuKsf(above) < kSoftClayCuKsf ? static_cast<int>(AdhesionCase::SoftClayOverStiffClay)
                                   : static_cast<int>(AdhesionCase::StiffClay);
   }
 
@@ -186,8 +190,8 @@ void computeFhwaShaftFriction(const EngineInput& input, DiscreteModel& model, Me
 FhwaSandEndBearing fhwaSandEndBearing(const EngineInput& input, const Segment& segment) {
   const double phi = segment[kPhi];
   const double lengthOverDiameter = input.embeddedLength() / diameterInLengthUnits(input);
-  const double chartLimit = input.isEnglish() ? 2.0 * fhwaLimitingTipResistance(phi)
-                                              : 2.0 * kKpaPerKsf * fhwaLimitingTipResistance(phi);
+  const double chartLimit =
+      input.isEnglish() ? 2.0 * fhwaLimitingTipResistance(phi) : 2.0 * kKpaPerKsf * fhwaLimitingTipResistance(phi);
   return {fhwaTipCoefficient(phi, lengthOverDiameter), fhwaBearingFactor(phi), std::min(chartLimit, segment[kQmax])};
 }
 

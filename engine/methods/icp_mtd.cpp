@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "precision.h"
 #include "engineering_constants.h"
+#include "precision.h"
 
 namespace kestro {
 namespace {
@@ -24,8 +24,8 @@ double icpMtdShearModulus(double qc, double normalisedCone, bool& limited) {
   return qc / (sp(0.0203) + sp(0.00125) * qn - sp(1.216e-6) * qn * qn);
 }
 
-void computeIcpMtdShaftFriction(const EngineInput& input, DiscreteModel& model, CptLookup& cpt,
-                                MethodResult& result, ReportNotes& notes) {
+void computeIcpMtdShaftFriction(const EngineInput& input, DiscreteModel& model, CptLookup& cpt, MethodResult& result,
+                                ReportNotes& notes) {
   const int n = model.segmentCount();
   const double pa = sideFrictionPa(input);
   const double radius = equivalentRadius(input);

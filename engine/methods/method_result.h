@@ -18,13 +18,13 @@ struct TipResult {
 
 struct MethodResult {
   bool computed = false;
-  std::vector<NodePair> unitFriction;      // F per segment (1..N), for capacity
-  std::vector<NodePair> tzFriction;        // G per segment: residual (top) and peak (bottom) in clay
+  std::vector<NodePair> unitFriction;        // F per segment (1..N), for capacity
+  std::vector<NodePair> tzFriction;          // G per segment: residual (top) and peak (bottom) in clay
   std::vector<double> reportedUnitFriction;  // the unit skin friction of the plot data file
-  std::vector<double> skinFriction;        // reported: with the LRFD friction factors
+  std::vector<double> skinFriction;          // reported: with the LRFD friction factors
   std::vector<double> loadTransferFriction;  // unfactored, or factored when reduced resistance is asked
-  TipResult tipResult;                     // from the pipeline, before the LRFD bearing factor
-  std::vector<double> endBearing;          // reported: tip times the LRFD bearing factor
+  TipResult tipResult;                       // from the pipeline, before the LRFD bearing factor
+  std::vector<double> endBearing;            // reported: tip times the LRFD bearing factor
 
   double capacity(int k) const { return skinFriction[static_cast<size_t>(k)] + endBearing[static_cast<size_t>(k)]; }
 };

@@ -61,8 +61,6 @@ void storeSkinFriction(const EngineInput& input, const AccumulatedFriction& q, M
   result.computed = true;
 }
 
-double shaftPerimeter(const EngineInput& input) {
-  return kPi * (input.outerDiameter / input.diameterPerLength());
-}
+double shaftPerimeter(const EngineInput& input) { return kPi * (input.outerDiameter / input.diameterPerLength()); }
 
 }  // namespace kestro

@@ -97,7 +97,7 @@ double pileSelfWeight(const EngineInput& input, double penetration) {
   const double di = input.innerDiameter;
   double area = kQuarterPi * (d * d - di * di) / areaDivisor;
   if (input.constantArea > 1e-6) area = english ? input.constantArea / kSquareInchesPerSquareFoot : input.constantArea;
-  double unitWeight = english ? sp(0.49) : sp(76.97263);  // steel
+  double unitWeight = english ? sp(0.49) : sp(76.97263);                     // steel
   if (input.pileType == 2) unitWeight = english ? sp(0.05) : sp(7.8543506);  // timber
   if (input.pileType == 3) unitWeight = english ? sp(0.15) : sp(23.563051);  // concrete
   const double water = english ? sp(0.0624) : sp(9.8);
@@ -116,10 +116,10 @@ TipResult runTipPipeline(const EngineInput& input, const DiscreteModel& model, T
   const double annulusArea = kQuarterPi * (d * d - denh * denh) / areaDivisor;
   const double aTip = tipArea(input);
 
-  std::vector<NodePair> plugged(static_cast<size_t>(n) + 1);    // Qn = A_tip·q
-  std::vector<NodePair> unplugged(static_cast<size_t>(n) + 1);  // Qunp = Qann + Fin
-  std::vector<NodePair> plugInside(static_cast<size_t>(n) + 1); // Fin
-  std::vector<NodePair> bearingCap(static_cast<size_t>(n) + 1); // A_tip·qmax
+  std::vector<NodePair> plugged(static_cast<size_t>(n) + 1);     // Qn = A_tip·q
+  std::vector<NodePair> unplugged(static_cast<size_t>(n) + 1);   // Qunp = Qann + Fin
+  std::vector<NodePair> plugInside(static_cast<size_t>(n) + 1);  // Fin
+  std::vector<NodePair> bearingCap(static_cast<size_t>(n) + 1);  // A_tip·qmax
   double fin = 0.0;
   for (int i = 1; i <= n; ++i) {
     const Segment& s = model.segment(i);

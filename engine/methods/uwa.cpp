@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "precision.h"
 #include "engineering_constants.h"
+#include "precision.h"
 
 namespace kestro {
 namespace {

@@ -50,6 +50,7 @@ TEST_P(EndSectionLines, ShowOnlyAnEndSectionThatDiffersFromTheEmbeddedLength) {
   }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Piles, EndSectionLines,
     ::testing::Values(
@@ -60,6 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The whole pile less 1e-7 m against the embedded length 18 m.
         EndSectionCase{"open pipe with a 2 m stick-up, no end section", 584, 2,      0,   0,      true,
                        "  END SECTION               =     20.00 M. "}));
+// clang-format on
 
 }  // namespace
 }  // namespace kestro
