@@ -43,6 +43,14 @@ class HeavyRunFolder {
   HeavyRunFolder(const HeavyRunFolder&) = delete;
   HeavyRunFolder& operator=(const HeavyRunFolder&) = delete;
 
+  // The runs write new files, as in the runner's private folder: replacing a
+  // file the file system has not yet written out makes it flush on close.
+  void removeOutputs() const {
+    std::error_code ec;
+    fs::remove(dir_ / "p.ks6o", ec);
+    fs::remove(dir_ / "p.ks6p", ec);
+  }
+
   int run() const {
     kestro::RunEnvironment env;
     env.handOffPath = (dir_ / "names.dat").string();
@@ -60,7 +68,12 @@ void BM_HeavyRun(benchmark::State& state) {
     state.SkipWithError("the heavy project does not run");
     return;
   }
-  for (auto _ : state) benchmark::DoNotOptimize(folder.run());
+  for (auto _ : state) {
+    state.PauseTiming();
+    folder.removeOutputs();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(folder.run());
+  }
 }
 BENCHMARK(BM_HeavyRun)->Unit(benchmark::kMillisecond);
 

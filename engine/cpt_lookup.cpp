@@ -12,9 +12,13 @@ CptLookup::CptLookup(const CptProfile& profile)
 size_t CptLookup::firstPointAtOrBelow(double z) const {
   const auto& depth = profile_.depth;
   if (increasing_) {
-    auto isTheFirst = [&](size_t k) { return k < depth.size() && depth[k] >= z && (k == 1 || depth[k - 1] < z); };
-    if (isTheFirst(hint_)) return hint_;
-    if (isTheFirst(hint_ + 1)) return ++hint_;
+    // Segments ask from the top down: the point lies at or a few points below
+    // the one found last; elsewhere it is found by bisection.
+    const size_t n = depth.size();
+    if (hint_ < n && (hint_ == 1 || depth[hint_ - 1] < z)) {
+      for (size_t k = hint_; k < n && k < hint_ + 4; ++k)
+        if (depth[k] >= z) return hint_ = k;
+    }
     hint_ = static_cast<size_t>(std::lower_bound(depth.begin() + 1, depth.end(), z) - depth.begin());
     return hint_;
   }
