@@ -51,24 +51,24 @@ class FixedLine {
     return general([&](std::string& out) { fmt::appendI(out, value, width, minDigits); });
   }
   FixedLine& F(double value, int width, int decimals) {
-    if (width > 0 && fmt::writeFixedField(room(static_cast<size_t>(width)), value, width, decimals))
-      return advance(width);
-    return general([&](std::string& out) { fmt::appendF(out, value, width, decimals); });
+    return field(
+        width, [&](char* at) { return fmt::writeFixedField(at, value, width, decimals); },
+        [&](std::string& out) { fmt::appendF(out, value, width, decimals); });
   }
   FixedLine& E(double value, int width, int digits) {
-    if (width > 0 && fmt::writeExponentField(room(static_cast<size_t>(width)), value, width, digits))
-      return advance(width);
-    return general([&](std::string& out) { fmt::appendE(out, value, width, digits); });
+    return field(
+        width, [&](char* at) { return fmt::writeExponentField(at, value, width, digits); },
+        [&](std::string& out) { fmt::appendE(out, value, width, digits); });
   }
   FixedLine& wideF(double value, int width, int decimals) {
-    if (width > 0 && fmt::writeFixedField(room(static_cast<size_t>(width)), value, width, decimals))
-      return advance(width);
-    return general([&](std::string& out) { fmt::appendWideF(out, value, width, decimals); });
+    return field(
+        width, [&](char* at) { return fmt::writeFixedField(at, value, width, decimals); },
+        [&](std::string& out) { fmt::appendWideF(out, value, width, decimals); });
   }
   FixedLine& wideE(double value, int width, int digits) {
-    if (width > 0 && fmt::writeExponentField(room(static_cast<size_t>(width)), value, width, digits))
-      return advance(width);
-    return general([&](std::string& out) { fmt::appendWideE(out, value, width, digits); });
+    return field(
+        width, [&](char* at) { return fmt::writeExponentField(at, value, width, digits); },
+        [&](std::string& out) { fmt::appendWideE(out, value, width, digits); });
   }
   // A header or count integer (fmt::countField).
   FixedLine& count(long long value) { return I(value, fmt::kCountFieldWidth); }
@@ -86,9 +86,15 @@ class FixedLine {
     return buffer_.data() + size_;
   }
   [[gnu::noinline]] void grow(size_t count) { buffer_.resize(2 * (size_ + count + 8)); }
-  FixedLine& advance(int count) {
-    size_ += static_cast<size_t>(count);
-    return *this;
+  // A number field: straight into the line when the fast route can write
+  // it, else by the general route.
+  template <typename Fast, typename Append>
+  FixedLine& field(int width, Fast fast, Append append) {
+    if (width > 0 && fast(room(static_cast<size_t>(width)))) {
+      size_ += static_cast<size_t>(width);
+      return *this;
+    }
+    return general(append);
   }
   // A field by the general route: rare values, texts, integers.
   template <typename Append>
