@@ -53,6 +53,10 @@ class EngineRun {
 
   int execute() {
     if (!readHandOffFile()) return kStatusInputError;
+    if (const auto problem = sharedFileProblem(handOff_); !problem.empty()) {
+      console_.lines(problem);
+      return kStatusInputError;
+    }
     console_.lines(bannerLines(handOff_.version));
 
     if (!report_.open(handOff_.reportPath)) {
