@@ -13,6 +13,9 @@ struct MethodInfo {
   int titleIndent;            // the title box of its table: m blanks, k asterisks
   int titleWidth;
   std::string_view title;
+  // The cone methods: a row of the table is this pile's friction down to that
+  // penetration, not the capacity of a pile ending there.
+  bool frictionDependsOnTheTip = false;
 };
 
 const MethodInfo& methodInfo(Method method);

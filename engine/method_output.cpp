@@ -21,6 +21,12 @@ void writeMethodOutput(TextFileWriter& report, TextFileWriter& plot, const Engin
   // The general method keeps the compression headings and never marks its rows.
   const bool selfWeight = input.isTension() && !general;
 
+  if (info.frictionDependsOnTheTip) {
+    // The friction of these methods depends on the distance to this pile's
+    // tip: a row above it is not the capacity of a pile that ends there.
+    report.line(" NOTE - ROWS ABOVE THE TIP GIVE THE FRICTION OF THIS PILE DOWN TO THAT DEPTH,");
+    report.line(" NOT THE CAPACITY OF A SHORTER PILE: RUN A SHORTER PILE WITH ITS OWN LENGTH.");
+  }
   report.blankLines(3);
   report.line(X(info.titleIndent) + repeat('*', info.titleWidth));
   report.line(X(info.titleIndent) + std::string(info.title));
