@@ -66,10 +66,15 @@ void DiscreteModel::buildSegments(const EngineInput& input, const std::vector<Pr
     for (int f = kK; f <= kLrfdBearing; ++f) {
       s[f] = thickness > 0.0 ? upper[f] + (lower[f] - upper[f]) / thickness * (zMid - upper[kDepth]) : upper[f];
     }
-    // User unit values: English psf scaled to ksf with the tension reduction.
+    // User unit values: reduced by the tension factor under tension (in both
+    // unit systems, as every method's tension reduction), English psf to ksf.
+    const double reduction = input.isTension() ? input.tensionFactor : 1.0;
     if (input.isEnglish()) {
-      s[kFUser] = s[kFUser] * input.tensionFactor / kPsfPerKsf;
-      s[kQUser] = s[kQUser] * input.tensionFactor / kPsfPerKsf;
+      s[kFUser] = s[kFUser] * reduction / kPsfPerKsf;
+      s[kQUser] = s[kQUser] * reduction / kPsfPerKsf;
+    } else {
+      s[kFUser] = s[kFUser] * reduction;
+      s[kQUser] = s[kQUser] * reduction;
     }
   }
 }

@@ -172,6 +172,41 @@ TEST(DiscreteModel, StressThresholdOfTheLimitedStress) {
   }
 }
 
+// The user's unit values of a segment are reduced by the tension factor under
+// tension, in either unit system, and never under compression (even when the
+// file carries a factor): 2000 psf is 2 ksf, 100 kPa stays 100 kPa.
+TEST(DiscreteModel, UserUnitValuesTakeTheTensionFactorOnlyUnderTension) {
+  struct Row {
+    int unitSystem;
+    int loadDirection;
+    double userValue;  // psf or kPa, both unit values
+    double expected;   // ksf or kPa
+  };
+  // clang-format off
+  const Row rows[] = {
+      {1, 1, 2000, 1.4},  // English, tension
+      {1, 0, 2000, 2.0},  // English, compression with a factor of 0.7 in the file
+      {2, 1, 100,  70.0}, // SI, tension
+      {2, 0, 100,  100.0},
+  };
+  // clang-format on
+  for (const Row& row : rows) {
+    ProjectSpec p;
+    p.unitSystem = row.unitSystem;
+    p.loadDirection = row.loadDirection;
+    p.tensionFactor = 0.7;
+    p.methods = {0, 0, 0, 0, 1, 0, 0, 0, 0};
+    p.loadTransferMethod = 5;
+    Layer sand = Layer::sand(80, 32, row.unitSystem == 1 ? 60 : 9.5);
+    sand.fUser = row.userValue;
+    sand.qUser = row.userValue;
+    p.layers = {sand};
+    const ModelFixture f(p);
+    EXPECT_NEAR(f.model.segment(10)[kFUser], row.expected, 1e-12 * row.expected) << row.unitSystem << row.loadDirection;
+    EXPECT_NEAR(f.model.segment(10)[kQUser], row.expected, 1e-12 * row.expected) << row.unitSystem << row.loadDirection;
+  }
+}
+
 TEST(DiscreteModel, DensityCriticalDepthFromTheSand) {
   ProjectSpec p = twoLayerProject();
   p.criticalDepthOption = 0;

@@ -59,8 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"api-open-pipe-end-section-english"},
         // Closed pipe 610 mm in tension (factor 0.75), API and the general method, user values for
         // load transfer, reduced resistance, cross-section areas along the pile.
-        // By hand: general skin friction at 2 m = Σ f_user at the mid-depths 0.25..1.75 m
-        // · π · 0.61 · 0.5 · 0.9 = 147.5 · 0.8623 = 127.2 kN; self weight at 2 m
+        // By hand: general skin friction at 2 m = 0.75 (tension factor) · Σ f_user at the mid-depths
+        // 0.25..1.75 m · π · 0.61 · 0.5 · 0.9 = 0.75 · 147.5 · 0.8623 = 95.4 kN; self weight at 2 m
         // = A·γ·0.1 + A·(γ − 9.8)·1.9 with A = π/4 · 0.61² = 0.2922 m² and γ = 76.97 kN/m³, 39.55 kN,
         // times the bearing factor 0.8: 31.6 kN, in both tables.
         GoldenCase{"closed-tension-user-area-table-si"},
