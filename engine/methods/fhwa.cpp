@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engineering_constants.h"
 #include "fhwa_charts.h"
@@ -14,6 +15,10 @@ namespace {
 
 // Clay whose cu lies below this overlies stiff clay as soft clay.
 constexpr double kSoftClayCuKsf = sp(0.8);
+// A layer's thickness enters the penetration ratio at a segment bottom within
+// this distance above the layer's bottom: 0.95 ft, in SI its 0.2896 m.
+constexpr double kCountingWindowFt = sp(0.95);
+constexpr double kCountingWindowM = sp(0.2896);
 
 bool isClayOrSilt(const Segment& s) { return s.soilType - 1.0 > 0.0; }
 
@@ -35,19 +40,19 @@ std::vector<double> snappedPointDepths(const EngineInput& input) {
 
 // Adhesion in clay and silt, walked from the top. It carries two things from
 // segment to segment: the penetration into clay counted so far (the
-// thickness of every clay layer whose bottom a segment bottom has come
-// within 0.95 ft or m of) and which soil overlies the current clay run.
+// thickness of every clay layer whose bottom the walk has reached) and which
+// soil overlies the current clay run.
 class ClayAdhesionWalk {
  public:
   ClayAdhesionWalk(const EngineInput& input, const DiscreteModel& model)
-      : input_(input), model_(model), pointDepths_(snappedPointDepths(input)) {}
+      : input_(input), model_(model), pointDepths_(snappedPointDepths(input)), countedAt_(countingSegments()) {}
 
   // A sand segment ends the clay run: the next clay is decided afresh.
   void sandSegment() { overlying_ = kUndecided; }
 
   double adhesionFactor(int i) {
     const Segment& s = model_.segment(i);
-    const double ratio = penetrationRatio(s.zBot);
+    const double ratio = penetrationRatio(i, s.zBot);
     if (overlying_ == kUndecided && model_.segmentCount() > 2 && i > 1) overlying_ = caseFromSegmentAbove(i);
     // A clay run at the ground surface has nothing above its first segment
     // (nor has any clay in a model of one or two segments): it is read as
@@ -66,22 +71,43 @@ class ClayAdhesionWalk {
     const Segment& above = model_.segment(i - 1);
     if (above.soilType - 1.0 < 1e-10) return static_cast<int>(AdhesionCase::SandOverClay);
     return cuKsf(above) < kSoftClayCuKsf ? static_cast<int>(AdhesionCase::SoftClayOverStiffClay)
-                                  : static_cast<int>(AdhesionCase::StiffClay);
+                                         : static_cast<int>(AdhesionCase::StiffClay);
+  }
+
+  // The profile interval that contains a depth (0-based, of the snapped
+  // points), or none; a depth on a layer boundary belongs to the layer above.
+  std::optional<size_t> intervalContaining(double z) const {
+    for (size_t j = 0; j + 1 < pointDepths_.size(); ++j)
+      if (z - pointDepths_[j] > kDepthTolerance && z - pointDepths_[j + 1] <= kDepthTolerance) return j;
+    return std::nullopt;
+  }
+
+  // The segment at whose bottom each layer's thickness enters the penetration:
+  // the first bottom within 0.95 ft (0.2896 m) above the layer's bottom or, when
+  // none falls in that window, the last bottom inside the layer. Each layer is
+  // counted once, whatever the increment and the unit system (counting every
+  // bottom in the window counted a layer two or four times at increments of
+  // 0.5 or 0.25 ft, and 0.95 read in metres widened the window threefold).
+  std::vector<int> countingSegments() const {
+    const double window = input_.isEnglish() ? kCountingWindowFt : kCountingWindowM;
+    std::vector<int> at(pointDepths_.size(), 0);
+    std::vector<bool> inWindow(pointDepths_.size(), false);
+    for (int i = 1; i <= model_.segmentCount(); ++i) {
+      const double zBot = model_.segment(i).zBot;
+      const std::optional<size_t> j = intervalContaining(zBot);
+      if (!j || inWindow[*j]) continue;
+      at[*j] = i;
+      inWindow[*j] = pointDepths_[*j + 1] - zBot < window;
+    }
+    return at;
   }
 
   // R: the penetration into clay over the mean diameter of the pile between
   // the segment bottom and one layer thickness below it.
-  double penetrationRatio(double zBot) {
-    // The profile interval that contains the segment bottom; a bottom on a
-    // layer boundary belongs to the layer above it.
-    for (size_t j = 0; j + 1 < pointDepths_.size(); ++j) {
-      const double upper = pointDepths_[j];
-      const double lower = pointDepths_[j + 1];
-      if (zBot - upper > kDepthTolerance && zBot - lower <= kDepthTolerance) {
-        thickness_ = lower - upper;
-        if (std::fabs(lower - zBot) < sp(0.95)) penetration_ += thickness_;
-        break;
-      }
+  double penetrationRatio(int i, double zBot) {
+    if (const std::optional<size_t> j = intervalContaining(zBot)) {
+      thickness_ = pointDepths_[*j + 1] - pointDepths_[*j];
+      if (countedAt_[*j] == i) penetration_ += thickness_;
     }
     const double d = diameterInLengthUnits(input_);
     const double tanTaper = std::tan(taperRadians(input_));
@@ -92,8 +118,9 @@ class ClayAdhesionWalk {
   const EngineInput& input_;
   const DiscreteModel& model_;
   std::vector<double> pointDepths_;
-  double penetration_ = 0;  // S
-  double thickness_ = 0;    // T, kept from the last interval found
+  std::vector<int> countedAt_;  // per interval: the segment whose bottom counts its thickness
+  double penetration_ = 0;      // S
+  double thickness_ = 0;        // T, kept from the last interval found
   int overlying_ = kUndecided;
 };
 
