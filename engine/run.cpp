@@ -87,9 +87,9 @@ class EngineRun {
     }
 
     const SoilDepthCheck depth = checkSoilDepth(input_, labels_);
-    if (!depth.consoleMessage.empty()) console_.lines(depth.consoleMessage);
-    if (!depth.reportMessage.empty()) {
-      for (const auto& l : depth.reportMessage) report_.line(l);
+    if (!depth.message.empty()) {
+      if (depth.onConsole) console_.lines(depth.message);
+      for (const auto& l : depth.message) report_.line(l);
       return kStatusInputStop;
     }
 

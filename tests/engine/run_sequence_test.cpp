@@ -46,26 +46,64 @@ TEST(RunSequence, ProfileEndingExactlyAtTheRequiredDepthRuns) {
   EXPECT_NE(console.find("         COMPUTATION IS PROCEEDING........"), std::string::npos);
 }
 
-TEST(RunSequence, ShallowProfileStopsWithTheReportMessage) {
+// The soil must reach 64 ft. When its deepest point does not, the run stops
+// (status 1) with that message on the console and at the end of the report:
+// computing would invent the soil below. When the points reach but the
+// profile depth of the file does not, the report ends with that message.
+// Either way the plot data file is emptied, never left stale.
+struct ShallowCase {
+  const char* name;
+  std::string text;
+  const char* reportTail;
+  bool onConsole;
+};
+
+void PrintTo(const ShallowCase& c, std::ostream* os) { *os << c.name; }
+
+const char* const kNoSoilMessage =
+    "\r\n\r\n\r\n          COMPUTATION DOES NOT PROCEED BECAUSE NO SOIL INFORMATION\r\n"
+    "          WAS PROVIDED AT THE DEPTH      64.00 FT.\r\n"
+    "          PLEASE NOTE THAT SOIL SHOULD EXTEND AT LEAST THE \r\n"
+    "           PILE LENGTH PLUS TWO PILE DIAMETERS\r\n";
+const char* const kShallowProfileMessage =
+    "\r\n\r\n          COMPUTATION DOES NOT PROCEED BECAUSE THE DEEPEST SOIL PROFILE   63.99 FT.\r\n"
+    "          IS LESS THAN PILE EMBEDDED LENGTH PLUS TWO TIMES THE PILE DIAMETER      64.00 FT.\r\n";
+
+// The project with its profile depth (record 9) and its deepest point apart.
+std::string projectWithDepths(const std::string& recordDepth, const std::string& deepestPoint) {
+  std::string text = project(deepestPoint);
+  const std::string record = "\r\n" + deepestPoint + " 0\r\n";
+  text.replace(text.find(record), record.size(), "\r\n" + recordDepth + " 0\r\n");
+  return text;
+}
+
+class ShallowSoil : public ::testing::TestWithParam<ShallowCase> {};
+
+TEST_P(ShallowSoil, StopsTheRunWithItsMessage) {
+  const ShallowCase& c = GetParam();
   TempDir dir;
-  const RunFiles f = prepareRun(dir.path(), project("63.99"));
+  const RunFiles f = prepareRun(dir.path(), c.text);
   writeFile(f.plot, "stale results of an earlier run\r\n");
   std::string console;
   EXPECT_EQ(runEngine(f.handOff, &console), kStatusInputStop);
   const std::string report = readFile(f.report);
-  const std::string tail =
-      "\r\n\r\n          COMPUTATION DOES NOT PROCEED BECAUSE THE DEEPEST SOIL PROFILE   63.99 FT.\r\n"
-      "          IS LESS THAN PILE EMBEDDED LENGTH PLUS TWO TIMES THE PILE DIAMETER      64.00 FT.\r\n";
+  const std::string tail = c.reportTail;
   ASSERT_GE(report.size(), tail.size());
   EXPECT_EQ(report.substr(report.size() - tail.size()), tail);
-  EXPECT_EQ(readFile(f.plot), "");  // emptied, never stale
-  EXPECT_NE(console.find("\n\n\n          COMPUTATION DOES NOT PROCEED BECAUSE NO SOIL INFORMATION\n"
-                         "          WAS PROVIDED AT THE DEPTH      64.00 FT.\n"
-                         "          PLEASE NOTE THAT SOIL SHOULD EXTEND AT LEAST THE \n"
-                         "           PILE LENGTH PLUS TWO PILE DIAMETERS\n"),
-            std::string::npos)
+  EXPECT_EQ(readFile(f.plot), "");
+  EXPECT_EQ(console.find("COMPUTATION DOES NOT PROCEED BECAUSE NO SOIL INFORMATION") != std::string::npos, c.onConsole)
       << console;
+  EXPECT_EQ(console.find("COMPUTATION IS PROCEEDING"), std::string::npos) << console;
 }
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Profiles, ShallowSoil,
+    ::testing::Values(
+        ShallowCase{"points and profile depth too shallow", project("63.99"),                      kNoSoilMessage,         true},
+        ShallowCase{"deepest point too shallow",            projectWithDepths("85", "63.99"),    kNoSoilMessage,         true},
+        ShallowCase{"profile depth too shallow",            projectWithDepths("63.99", "85"),    kShallowProfileMessage, false}));
+// clang-format on
 
 TEST(RunSequence, ReportStartsWithBannerFilesAndDate) {
   TempDir dir;
