@@ -4,27 +4,19 @@
 
 namespace kestro {
 
-CptLookup::CptLookup(const CptProfile& profile)
-    : profile_(profile), increasing_(std::is_sorted(profile.depth.begin(), profile.depth.end())) {}
-
 // The first point after the first whose depth is not less than z; the point
 // count when there is none.
 size_t CptLookup::firstPointAtOrBelow(double z) const {
+  // Segments ask from the top down: the point lies at or a few points below
+  // the one found last; elsewhere it is found by bisection.
   const auto& depth = profile_.depth;
-  if (increasing_) {
-    // Segments ask from the top down: the point lies at or a few points below
-    // the one found last; elsewhere it is found by bisection.
-    const size_t n = depth.size();
-    if (hint_ < n && (hint_ == 1 || depth[hint_ - 1] < z)) {
-      for (size_t k = hint_; k < n && k < hint_ + 4; ++k)
-        if (depth[k] >= z) return hint_ = k;
-    }
-    hint_ = static_cast<size_t>(std::lower_bound(depth.begin() + 1, depth.end(), z) - depth.begin());
-    return hint_;
+  const size_t n = depth.size();
+  if (hint_ < n && (hint_ == 1 || depth[hint_ - 1] < z)) {
+    for (size_t k = hint_; k < n && k < hint_ + 4; ++k)
+      if (depth[k] >= z) return hint_ = k;
   }
-  size_t k = 1;
-  while (k < depth.size() && depth[k] < z) ++k;
-  return k;
+  hint_ = static_cast<size_t>(std::lower_bound(depth.begin() + 1, depth.end(), z) - depth.begin());
+  return hint_;
 }
 
 double CptLookup::qcAtDepth(double z) {

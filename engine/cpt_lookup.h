@@ -6,7 +6,9 @@ namespace kestro {
 
 class CptLookup {
  public:
-  explicit CptLookup(const CptProfile& profile);
+  // Precondition: the depths never decrease (the reader refuses a CPT data
+  // file whose depths do).
+  explicit CptLookup(const CptProfile& profile) : profile_(profile) {}
 
   bool hasPoints() const { return !profile_.depth.empty(); }
 
@@ -20,7 +22,6 @@ class CptLookup {
   size_t firstPointAtOrBelow(double z) const;
 
   const CptProfile& profile_;
-  bool increasing_ = true;   // depths never decrease: the point is found by bisection
   mutable size_t hint_ = 1;  // the point found last: the segments ask from the top down
   double last_ = 0.0;
 };

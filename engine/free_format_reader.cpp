@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "input_error.h"
+#include "printable_text.h"
 
 namespace kestro {
 namespace {
@@ -75,14 +76,20 @@ bool parseInteger(std::string_view word, int& value) {
 FreeFormatReader::FreeFormatReader(std::string fileLabel, std::string_view content)
     : label_(std::move(fileLabel)), content_(content), lines_(splitLines(content_)) {}
 
-std::string FreeFormatReader::describe(std::string_view what) const {
-  if (itemKind_.empty()) return upper(what);
-  return upper(std::string(what) + " of " + std::string(itemKind_) + " " + std::to_string(itemNumber_));
+std::string FreeFormatReader::itemSuffix() const {
+  if (itemKind_.empty()) return "";
+  return upper(" of " + std::string(itemKind_) + " " + std::to_string(itemNumber_));
 }
 
-void FreeFormatReader::fail(std::string_view problem) const {
-  throw InputError({"ERROR IN INPUT FILE " + label_,
-                    "AT LINE " + std::to_string(std::min(line_, lines_.size()) + 1) + ": " + std::string(problem)});
+std::string FreeFormatReader::describe(std::string_view what) const { return upper(what) + itemSuffix(); }
+
+void FreeFormatReader::fail(std::string_view problem) const { failAtLine(line_, problem); }
+
+void FreeFormatReader::failAtGroup(std::string_view problem) const { failAtLine(groupLine_, problem); }
+
+void FreeFormatReader::failAtLine(size_t line, std::string_view problem) const {
+  throw InputError({"ERROR IN INPUT FILE " + printable(label_),
+                    "AT LINE " + std::to_string(std::min(line, lines_.size()) + 1) + ": " + std::string(problem)});
 }
 
 std::string FreeFormatReader::textLine(int width, std::string_view what) {
@@ -104,38 +111,58 @@ bool FreeFormatReader::rawLine(std::string& text) {
   return true;
 }
 
+namespace {
+bool isBlank(std::string_view line) {
+  for (char c : line)
+    if (!isSeparator(c)) return false;
+  return true;
+}
+}  // namespace
+
 void FreeFormatReader::beginGroup() {
   if (col_ != 0) {
     ++line_;
     col_ = 0;
   }
+  while (line_ < lines_.size() && isBlank(lines_[line_])) ++line_;
+  groupLine_ = line_;
+  valuesRead_ = 0;
 }
 
 void FreeFormatReader::endGroup() {
-  if (line_ < lines_.size()) ++line_;
+  if (line_ < lines_.size()) {
+    const std::string_view text = lines_[line_];
+    while (col_ < text.size() && isSeparator(text[col_])) ++col_;
+    if (col_ < text.size()) {
+      const size_t start = col_;
+      while (col_ < text.size() && !isSeparator(text[col_])) ++col_;
+      fail("\"" + printable(text.substr(start, col_ - start)) + "\" FOLLOWS " + describe(lastWhat_) +
+           " ON ITS LINE; EACH GROUP OF VALUES STANDS ON A LINE OF ITS OWN");
+    }
+    ++line_;
+  }
   col_ = 0;
 }
 
 std::string_view FreeFormatReader::nextWord(std::string_view what) {
-  while (true) {
-    if (line_ >= lines_.size()) fail("UNEXPECTED END OF FILE, EXPECTED " + describe(what));
-    const std::string_view text = lines_[line_];
-    while (col_ < text.size() && isSeparator(text[col_])) ++col_;
-    if (col_ < text.size()) break;
-    ++line_;
-    col_ = 0;
-  }
+  if (line_ >= lines_.size()) fail("UNEXPECTED END OF FILE, EXPECTED " + describe(what));
   const std::string_view text = lines_[line_];
+  while (col_ < text.size() && isSeparator(text[col_])) ++col_;
+  if (col_ == text.size()) {
+    fail(describe(what) + " IS MISSING: THE LINE ENDS AFTER " + std::to_string(valuesRead_) +
+         (valuesRead_ == 1 ? " VALUE" : " VALUES"));
+  }
   const size_t start = col_;
   while (col_ < text.size() && !isSeparator(text[col_])) ++col_;
+  ++valuesRead_;
+  lastWhat_.assign(what);  // described only when a message needs it
   return text.substr(start, col_ - start);
 }
 
 double FreeFormatReader::real(std::string_view what) {
   const std::string_view word = nextWord(what);
   double value = 0;
-  if (!parseReal(word, value))
-    fail("EXPECTED A NUMBER FOR " + describe(what) + ", FOUND \"" + std::string(word) + "\"");
+  if (!parseReal(word, value)) fail("EXPECTED A NUMBER FOR " + describe(what) + ", FOUND \"" + printable(word) + "\"");
   return value;
 }
 
@@ -143,7 +170,7 @@ int FreeFormatReader::integer(std::string_view what) {
   const std::string_view word = nextWord(what);
   int value = 0;
   if (!parseInteger(word, value))
-    fail("EXPECTED AN INTEGER FOR " + describe(what) + ", FOUND \"" + std::string(word) + "\"");
+    fail("EXPECTED AN INTEGER FOR " + describe(what) + ", FOUND \"" + printable(word) + "\"");
   return value;
 }
 

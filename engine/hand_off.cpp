@@ -4,6 +4,7 @@
 
 #include "free_format_reader.h"
 #include "input_error.h"
+#include "printable_text.h"
 
 namespace kestro {
 
@@ -61,8 +62,8 @@ std::vector<std::string> sharedFileProblem(const HandOff& h) {
       {report, project}, {report, cpt}, {plot, project}, {plot, cpt}, {plot, report}};
   for (const auto& [output, other] : pairs) {
     if (!sameFile(output.path, other.path)) continue;
-    return {" ERROR - THE " + std::string(output.name) + " " + output.path + " IS ALSO THE " + other.name + " " +
-                other.path + ";",
+    return {" ERROR - THE " + std::string(output.name) + " " + printable(output.path) + " IS ALSO THE " + other.name +
+                " " + printable(other.path) + ";",
             " EACH FILE OF THE RUN MUST BE A FILE OF ITS OWN. NOTHING WAS WRITTEN."};
   }
   return {};
