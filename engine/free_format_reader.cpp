@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "input_error.h"
@@ -37,9 +38,66 @@ std::string upper(std::string_view s) {
 
 }  // namespace
 
+namespace {
+
+// The common short numbers of the files, [-]digits[.digits][E[±]digits] with
+// at most 15 significant digits and a power of ten a double holds exactly:
+// one multiplication or division of two exact doubles rounds the value
+// correctly, as std::from_chars would. False for every other word, which the
+// general parser then decides on.
+bool parseShortReal(std::string_view word, double& value) {
+  static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  size_t i = 0;
+  const bool negative = i < word.size() && word[i] == '-';
+  if (negative) ++i;
+  std::uint64_t mantissa = 0;
+  int significant = 0, scale = 0, digits = 0;
+  bool point = false;
+  for (; i < word.size(); ++i) {
+    const char c = word[i];
+    if (c == '.' && !point) {
+      point = true;
+    } else if (c >= '0' && c <= '9') {
+      ++digits;
+      if (mantissa == 0 && c == '0') {
+        if (point) --scale;  // leading zeros after the point only scale
+        continue;
+      }
+      if (++significant > 15) return false;
+      mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+      if (point) --scale;
+    } else {
+      break;
+    }
+  }
+  if (digits == 0) return false;
+  if (i < word.size()) {
+    if (word[i] != 'e' && word[i] != 'E' && word[i] != 'd' && word[i] != 'D') return false;
+    ++i;
+    bool negativeExponent = false;
+    if (i < word.size() && (word[i] == '+' || word[i] == '-')) negativeExponent = word[i++] == '-';
+    if (i == word.size() || word.size() - i > 3) return false;
+    int exponent = 0;
+    for (; i < word.size(); ++i) {
+      if (word[i] < '0' || word[i] > '9') return false;
+      exponent = exponent * 10 + (word[i] - '0');
+    }
+    scale += negativeExponent ? -exponent : exponent;
+  }
+  if (scale < -22 || scale > 22) return false;
+  const double m = static_cast<double>(mantissa);
+  const double magnitude = scale >= 0 ? m * kPowers[scale] : m / kPowers[-scale];
+  value = negative ? -magnitude : magnitude;
+  return std::isfinite(value);
+}
+
+}  // namespace
+
 bool parseReal(std::string_view word, double& value) {
   if (!word.empty() && word.front() == '+') word.remove_prefix(1);
   if (word.empty() || word.front() == '+') return false;
+  if (parseShortReal(word, value)) return true;
   bool doubleExponent = false;  // a D exponent letter is accepted like E
   for (char c : word) {
     if (c == 'd' || c == 'D')

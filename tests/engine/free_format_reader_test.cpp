@@ -106,6 +106,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, NumberWords,
                              NumberCase{"1,5", false, 0, false, 0}, NumberCase{"nan", false, 0, false, 0},
                              NumberCase{"inf", false, 0, false, 0}, NumberCase{"1e999", false, 0, false, 0},
                              NumberCase{"3000000000", true, 3e9, false, 0},  // beyond a 32-bit integer
+                             NumberCase{"1.e5",       true,  1e5,      false, 0},  // the short form and the general parser agree
+                             NumberCase{"-.5",        true,  -0.5,     false, 0},
+                             NumberCase{"1E005",      true,  1e5,      false, 0},
+                             NumberCase{"0.1",        true,  0.1,      false, 0},
+                             NumberCase{"1234567890123456789", true, 1234567890123456789.0, false, 0},  // beyond 15 digits
+                             NumberCase{"1e-30",      true,  1e-30,    false, 0},
+                             NumberCase{"1.2.3",      false, 0,        false, 0},
+                             NumberCase{"1e",         false, 0,        false, 0},
                              NumberCase{"", false, 0, false, 0}));
 
 TEST(FreeFormatReader, ErrorsNameTheFileTheLineAndTheExpectation) {
