@@ -94,27 +94,38 @@ TEST_P(NumberWords, ParseAsTheyShould) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NumberWords,
-                         ::testing::Values(
-                             //         word          real?  value     int?   value
-                             NumberCase{"12", true, 12.0, true, 12}, NumberCase{"-7", true, -7.0, true, -7},
-                             NumberCase{"+5", true, 5.0, true, 5},
-                             NumberCase{"3.0", true, 3.0, false, 0},  // an integer item may not carry a point
-                             NumberCase{"0.0", true, 0.0, false, 0}, NumberCase{".5", true, 0.5, false, 0},
-                             NumberCase{"5.", true, 5.0, false, 0}, NumberCase{"1.5E-7", true, 1.5e-7, false, 0},
-                             NumberCase{"2.5D3", true, 2500.0, false, 0}, NumberCase{"abc", false, 0, false, 0},
-                             NumberCase{"1,5", false, 0, false, 0}, NumberCase{"nan", false, 0, false, 0},
-                             NumberCase{"inf", false, 0, false, 0}, NumberCase{"1e999", false, 0, false, 0},
-                             NumberCase{"3000000000", true, 3e9, false, 0},  // beyond a 32-bit integer
-                             NumberCase{"1.e5",       true,  1e5,      false, 0},  // the short form and the general parser agree
-                             NumberCase{"-.5",        true,  -0.5,     false, 0},
-                             NumberCase{"1E005",      true,  1e5,      false, 0},
-                             NumberCase{"0.1",        true,  0.1,      false, 0},
-                             NumberCase{"1234567890123456789", true, 1234567890123456789.0, false, 0},  // beyond 15 digits
-                             NumberCase{"1e-30",      true,  1e-30,    false, 0},
-                             NumberCase{"1.2.3",      false, 0,        false, 0},
-                             NumberCase{"1e",         false, 0,        false, 0},
-                             NumberCase{"", false, 0, false, 0}));
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NumberWords,
+    ::testing::Values(
+        //         word          real?  value     int?   value
+        NumberCase{"12",         true,  12.0,     true,  12},
+        NumberCase{"-7",         true,  -7.0,     true,  -7},
+        NumberCase{"+5",         true,  5.0,      true,  5},
+        NumberCase{"3.0",        true,  3.0,      false, 0},  // an integer item may not carry a point
+        NumberCase{"0.0",        true,  0.0,      false, 0},
+        NumberCase{".5",         true,  0.5,      false, 0},
+        NumberCase{"5.",         true,  5.0,      false, 0},
+        NumberCase{"1.5E-7",     true,  1.5e-7,   false, 0},
+        NumberCase{"2.5D3",      true,  2500.0,   false, 0},
+        NumberCase{"abc",        false, 0,        false, 0},
+        NumberCase{"1,5",        false, 0,        false, 0},
+        NumberCase{"nan",        false, 0,        false, 0},
+        NumberCase{"inf",        false, 0,        false, 0},
+        NumberCase{"1e999",      false, 0,        false, 0},
+        NumberCase{"3000000000", true,  3e9,      false, 0},  // beyond a 32-bit integer
+        // Short numbers are read by one exact multiplication or division, the
+        // rest by the general parser: both read alike.
+        NumberCase{"1.e5",       true,  1e5,      false, 0},
+        NumberCase{"-.5",        true,  -0.5,     false, 0},
+        NumberCase{"1E005",      true,  1e5,      false, 0},
+        NumberCase{"0.1",        true,  0.1,      false, 0},
+        NumberCase{"1234567890123456789", true, 1234567890123456789.0, false, 0},  // beyond 15 digits
+        NumberCase{"1e-30",      true,  1e-30,    false, 0},
+        NumberCase{"1.2.3",      false, 0,        false, 0},
+        NumberCase{"1e",         false, 0,        false, 0},
+        NumberCase{"",           false, 0,        false, 0}));
+// clang-format on
 
 TEST(FreeFormatReader, ErrorsNameTheFileTheLineAndTheExpectation) {
   FreeFormatReader in("/p/x.ks6d", "1\n2 abc\n");
