@@ -57,37 +57,43 @@ TEST_P(SegmentCone, ComesFromTheRightSourceInWorkingUnits) {
   EXPECT_EQ(q.source, c.source) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sources, SegmentCone,
-                         ::testing::Values(
-                             // The layer data hold psf: 150 000 psf is 150 ksf.
-                             ConeCase{"english layer", 1, 1, 150000, 0, false, 150.0, ConeSource::Layer},
-                             // The CPT data file holds ksf: its 120 is taken as it stands.
-                             ConeCase{"english cpt file", 1, 1, 0, 120, false, 120.0, ConeSource::CptFile},
-                             ConeCase{"layer before file", 1, 1, 150000, 120, false, 150.0, ConeSource::Layer},
-                             // 2.8·pa·N: 2.8 × 2.0885546 × 30 = 175.4386 ksf for side friction,
-                             // 2.8 × 2.1168 × 30 = 177.8112 ksf for end bearing.
-                             ConeCase{"english blow count", 1, 1, 0, 0, false, 175.43859, ConeSource::BlowCount},
-                             ConeCase{"english blow count, bearing", 1, 1, 0, 0, true, 177.8112, ConeSource::BlowCount},
-                             ConeCase{"si blow count", 2, 1, 0, 0, false, 8400.0, ConeSource::BlowCount},
-                             ConeCase{"si layer", 2, 1, 8000, 0, false, 8000.0, ConeSource::Layer},
-                             ConeCase{"si cpt file", 2, 2, 0, 900, false, 900.0, ConeSource::CptFile},
-                             // Silt carries its blow count: 2.8 × 2.0885546 × 30.
-                             ConeCase{"english silt blow count", 1, 3, 0, 0, false, 175.43859, ConeSource::BlowCount},
-                             // Clay without either: 15·cu = 15 × 1.5 ksf (cu 1500 psf).
-                             ConeCase{"english clay from cu", 1, 2, 0, 0, false, 22.5, ConeSource::UndrainedStrength},
-                             ConeCase{"si clay from cu", 2, 2, 0, 0, true, 22500.0, ConeSource::UndrainedStrength}));
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Sources, SegmentCone,
+    ::testing::Values(
+        // The layer data hold psf: 150 000 psf is 150 ksf.
+        ConeCase{"english layer", 1, 1, 150000, 0, false, 150.0, ConeSource::Layer},
+        // The CPT data file holds ksf: its 120 is taken as it stands.
+        ConeCase{"english cpt file", 1, 1, 0, 120, false, 120.0, ConeSource::CptFile},
+        ConeCase{"layer before file", 1, 1, 150000, 120, false, 150.0, ConeSource::Layer},
+        // 2.8·pa·N: 2.8 × 2.0885546 × 30 = 175.4386 ksf for side friction,
+        // 2.8 × 2.1168 × 30 = 177.8112 ksf for end bearing.
+        ConeCase{"english blow count", 1, 1, 0, 0, false, 175.43859, ConeSource::BlowCount},
+        ConeCase{"english blow count, bearing", 1, 1, 0, 0, true, 177.8112, ConeSource::BlowCount},
+        ConeCase{"si blow count", 2, 1, 0, 0, false, 8400.0, ConeSource::BlowCount},
+        ConeCase{"si layer", 2, 1, 8000, 0, false, 8000.0, ConeSource::Layer},
+        ConeCase{"si cpt file", 2, 2, 0, 900, false, 900.0, ConeSource::CptFile},
+        // Silt carries its blow count: 2.8 × 2.0885546 × 30.
+        ConeCase{"english silt blow count", 1, 3, 0, 0, false, 175.43859, ConeSource::BlowCount},
+        // Clay without either: 15·cu = 15 × 1.5 ksf (cu 1500 psf).
+        ConeCase{"english clay from cu", 1, 2, 0, 0, false, 22.5, ConeSource::UndrainedStrength},
+        ConeCase{"si clay from cu", 2, 2, 0, 0, true, 22500.0, ConeSource::UndrainedStrength}));
+// clang-format on
 
 // ---------------------------------------------------------------------------
 // Interface friction angle by plasticity index.
 
 TEST(InterfaceFrictionAngle, FollowsTheChart) {
+  // clang-format off
   struct {
     double pi, delta;
   } cases[] = {
-      {-5.0, 34.0},                                                          // no data: the first value
-      {0.0, 34.0},  {2.5, 33.0}, {10.0, 29.0}, {22.5, 23.5}, {47.5, 14.95},  // between 15.2 and 14.7
-      {62.5, 11.9}, {80.0, 8.5}, {120.0, 8.5},
+      {-5.0, 34.0},   // no data: the first value
+      {0.0, 34.0},  {2.5, 33.0},  {10.0, 29.0},  {22.5, 23.5},
+      {47.5, 14.95},  // between 15.2 and 14.7
+      {62.5, 11.9}, {80.0, 8.5},  {120.0, 8.5},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_NEAR(interfaceFrictionAngle(c.pi), c.delta, 1e-5) << c.pi;
 }
 
@@ -138,26 +144,28 @@ TEST_P(ClayRule, FrictionAndReportLines) {
 }
 
 // Kc = (2 − 0.625·log10(cu/cr))·YSR^0.42·(h/R*)^−0.2, F = 0.8·σ'v·Kc·tan δ.
-INSTANTIATE_TEST_SUITE_P(Cases, ClayRule,
-                         ::testing::Values(
-                             // h/R* = 0.5 is held at 8: 0.8 × 2.2 × 1.8119 × 2^0.42 × 8^−0.2 × tan 20° = 1.02451.
-                             ClayCase{"near the tip", 40, 500, 2, 30, 1.0245112, kShortDistanceMessage},
-                             // Segment 2 (top at 0.5 ft): h/R* = 19.5 × 12 / 12 = 19.5, σ'v 0.11 ksf:
-                             // 0.8 × 0.11 × 1.8119 × 1.3379 × 19.5^−0.2 × tan 20° = 0.042865.
-                             ClayCase{"far from the tip", 2, 500, 2, 30, 0.0428645, nullptr},
-                             // Segment 45 lies below the tip (h raised to 1e-5 in, held at 8 radii):
-                             // not on the pile, so nothing is reported; σ'v 2.475 ksf gives 1.15258.
-                             ClayCase{"below the tip", 45, 500, 2, 30, 1.1525751, nullptr},
-                             ClayCase{"below the tip, no plasticity index", 45, 500, 2, -1,
-                                      1.1525751 * 0.6745082 / 0.3639701, nullptr},
-                             // No remolded strength: sensitivity taken as 1, the factor 2 in place
-                             // of 1.8119: segment 2 as above → 0.047315.
-                             ClayCase{"no remolded strength", 2, 0, 2, 30, 0.0473153, kNoSensitivityNote},
-                             // Negative PI: reported, and δ takes the chart's first value 34°:
-                             // segment 2 as above with tan 34° → 0.079436.
-                             ClayCase{"negative plasticity index", 2, 500, 2, -1, 0.0794364, kNoPlasticIndexMessage},
-                             // No yield stress ratio: no friction, and a warning.
-                             ClayCase{"no yield stress ratio", 2, 500, 0, 30, 0.0, kNoYieldStressRatioNote}));
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClayRule,
+    ::testing::Values(
+        // h/R* = 0.5 is held at 8: 0.8 × 2.2 × 1.8119 × 2^0.42 × 8^−0.2 × tan 20° = 1.02451.
+        ClayCase{"near the tip", 40, 500, 2, 30, 1.0245112, kShortDistanceMessage},
+        // Segment 2 (top at 0.5 ft): h/R* = 19.5 × 12 / 12 = 19.5, σ'v 0.11 ksf:
+        // 0.8 × 0.11 × 1.8119 × 1.3379 × 19.5^−0.2 × tan 20° = 0.042865.
+        ClayCase{"far from the tip", 2, 500, 2, 30, 0.0428645, nullptr},
+        // Segment 45 lies below the tip (h raised to 1e-5 in, held at 8 radii):
+        // not on the pile, so nothing is reported; σ'v 2.475 ksf gives 1.15258.
+        ClayCase{"below the tip", 45, 500, 2, 30, 1.1525751, nullptr},
+        ClayCase{"below the tip, no plasticity index", 45, 500, 2, -1, 1.1525751 * 0.6745082 / 0.3639701, nullptr},
+        // No remolded strength: sensitivity taken as 1, the factor 2 in place
+        // of 1.8119: segment 2 as above → 0.047315.
+        ClayCase{"no remolded strength", 2, 0, 2, 30, 0.0473153, kNoSensitivityNote},
+        // Negative PI: reported, and δ takes the chart's first value 34°:
+        // segment 2 as above with tan 34° → 0.079436.
+        ClayCase{"negative plasticity index", 2, 500, 2, -1, 0.0794364, kNoPlasticIndexMessage},
+        // No yield stress ratio: no friction, and a warning.
+        ClayCase{"no yield stress ratio", 2, 500, 0, 30, 0.0, kNoYieldStressRatioNote}));
+// clang-format on
 
 // Silt data carry no yield stress ratio (the field holds the blow count):
 // the rule gives no friction and says so, whatever the blow count.
@@ -204,15 +212,18 @@ TEST_P(ClayConeBearing, ByPlugAndDrainage) {
   EXPECT_NEAR(clayConeEndBearing(f.input(), f.model().segment(10), 100.0), c.q, 1e-5) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ClayConeBearing,
-                         ::testing::Values(ClayBearingCase{"closed, undrained", 0, 0, 0, 80.0},
-                                           ClayBearingCase{"closed, drained", 0, 0, 1, 130.0},
-                                           ClayBearingCase{"closed, declared unplugged", 0, 2, 0, 80.0},
-                                           ClayBearingCase{"declared plugged, undrained", 22.5, 1, 0, 40.0},
-                                           ClayBearingCase{"declared plugged, drained", 0, 1, 1, 65.0},
-                                           ClayBearingCase{"declared unplugged, undrained", 22.5, 2, 0, 100.0},
-                                           ClayBearingCase{"declared unplugged, drained", 22.5, 2, 1, 160.0},
-                                           ClayBearingCase{"open, left to the program: 9 cu", 22.5, 0, 1, 13.5}));
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClayConeBearing,
+    ::testing::Values(ClayBearingCase{"closed, undrained", 0, 0, 0, 80.0},
+                      ClayBearingCase{"closed, drained", 0, 0, 1, 130.0},
+                      ClayBearingCase{"closed, declared unplugged", 0, 2, 0, 80.0},
+                      ClayBearingCase{"declared plugged, undrained", 22.5, 1, 0, 40.0},
+                      ClayBearingCase{"declared plugged, drained", 0, 1, 1, 65.0},
+                      ClayBearingCase{"declared unplugged, undrained", 22.5, 2, 0, 100.0},
+                      ClayBearingCase{"declared unplugged, drained", 22.5, 2, 1, 160.0},
+                      ClayBearingCase{"open, left to the program: 9 cu", 22.5, 0, 1, 13.5}));
+// clang-format on
 
 }  // namespace
 }  // namespace kestro

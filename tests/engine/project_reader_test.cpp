@@ -15,34 +15,36 @@ namespace kestro {
 namespace {
 
 // A small English project: sand over clay, one line per entry.
+// clang-format off
 std::vector<std::string> baseProject() {
   return {
-      "Title line",                       // 0
-      "Designer",                         // 1
-      "Job",                              // 2
-      "1 1 4",                            // 3  units, print every, points
-      "0 0 24 22.5 29000000 63 3",        // 4  section and lengths
-      "0 0",                              // 5  end section
-      "0 1 1 0 4 1 0",                    // 6
-      "0 0 0 1 0 0 0 0 0 ",               // 7  methods
-      "85 0",                             // 8
-      "0.0 1 0.8 55 30 20 ",              // 9  sand top, line A
-      "0 0 0.0 14 0.0 0.0 120 0 0 1 1 ",  // 10 line B (blow count 14, qc 120)
-      "20 1 0.8 58 31 20 ",               // 11
-      "500 0 0.0 16 0.0 0.0 0 0 0 1 1 ",  // 12
-      "20 2 0.0 50 0.0 0.0 ",             // 13 clay top
-      "0 0 1000 600 1.5 25 0 0 0 1 1 ",   // 14
-      "85 2 0.0 50 0.0 0.0 ",             // 15
-      "0 0 1800 1000 1.2 25 0 0 0 1 1 ",  // 16
-      "0",                                // 17 t-z print flag
-      "0 1",                              // 18 load direction, tension factor
-      "0 0",                              // 19 clay, plug
-      "2 0",                              // 20 area rows, mode
-      "0 0",                              // 21
-      "0 0",                              // 22
-      "0 0",                              // 23 critical depth
+      "Title line",                                    // 0
+      "Designer",                                      // 1
+      "Job",                                           // 2
+      "1 1 4",                                         // 3  units, print every, points
+      "0 0 24 22.5 29000000 63 3",                     // 4  section and lengths
+      "0 0",                                           // 5  end section
+      "0 1 1 0 4 1 0",                                 // 6
+      "0 0 0 1 0 0 0 0 0 ",                            // 7  methods
+      "85 0",                                          // 8
+      "0.0 1 0.8 55 30 20 ",                           // 9  sand top, line A
+      "0 0 0.0 14 0.0 0.0 120 0 0 1 1 ",               // 10 line B (blow count 14, qc 120)
+      "20 1 0.8 58 31 20 ",                            // 11
+      "500 0 0.0 16 0.0 0.0 0 0 0 1 1 ",               // 12
+      "20 2 0.0 50 0.0 0.0 ",                          // 13 clay top
+      "0 0 1000 600 1.5 25 0 0 0 1 1 ",                // 14
+      "85 2 0.0 50 0.0 0.0 ",                          // 15
+      "0 0 1800 1000 1.2 25 0 0 0 1 1 ",               // 16
+      "0",                                             // 17 t-z print flag
+      "0 1",                                           // 18 load direction, tension factor
+      "0 0",                                           // 19 clay, plug
+      "2 0",                                           // 20 area rows, mode
+      "0 0",                                           // 21
+      "0 0",                                           // 22
+      "0 0",                                           // 23 critical depth
   };
 }
+// clang-format on
 
 std::string join(const std::vector<std::string>& lines) {
   std::ostringstream s;
