@@ -6,16 +6,17 @@
 
 #include "fixed_format.h"
 #include "input_echo.h"
+#include "load_transfer_report.h"
 #include "loadtransfer/load_transfer_analysis.h"
 #include "method_catalogue.h"
 #include "method_output.h"
 #include "methods/api.h"
 #include "methods/cpt_methods.h"
+#include "methods/discrete_model.h"
 #include "methods/fhwa.h"
 #include "methods/revised_lambda.h"
-#include "methods/usace.h"
-#include "methods/discrete_model.h"
 #include "methods/tip_pipeline.h"
+#include "methods/usace.h"
 #include "methods/user_method.h"
 #include "print_grid.h"
 #include "run_status.h"
@@ -41,9 +42,7 @@ void applyBearingFactor(const DiscreteModel& model, MethodResult& result) {
 
 std::vector<std::string> segmentLimitMessage(double count) {
   const long long shown = count > 1e9 ? 1000000000LL : static_cast<long long>(count);
-  return {"",
-          "",
-          " YOUR NUMBERS OF SEGMENT " + I(shown, 4) + " IS LARGER THAN",
+  return {"", "", " YOUR NUMBERS OF SEGMENT " + I(shown, 4) + " IS LARGER THAN",
           " DEFAULT VALUE 500. YOU MIGHT WANT TO CHANGE THE LENGTH OF ",
           " SEGMENT OR CONSULT OXBRIN, INC. FOR CHANGING THE DEFAULT VALUE"};
 }
@@ -56,9 +55,9 @@ class CapacityPasses {
     for (int pass = 1; pass <= 2; ++pass) {
       DiscreteModel model;
       model.build(in_, profile_);
-      pipelineRunsBeforeTheMethods(model, pass);
       const PrintGrid grid = makePrintGrid(model.lastStep() + 1, in_.printEvery);
       if (pass == 1) {
+        fhwaPipelineMarks_ = tipMarksBeforeFhwa(model);
         writePlotHeader(run_.plot, plottedMethodCount(model), grid.rows(), in_);
         userMethod(model, grid);
         firstPassMethods(model, grid);
@@ -71,25 +70,19 @@ class CapacityPasses {
   }
 
  private:
-  // Each pass first runs the pipeline for FHWA, USACE and Revised Lambda
-  // before those methods have friction of their own. Only the marks of the
-  // first FHWA run are used (by FHWA's displaced volume); the other results
-  // are replaced when the methods run, and second-pass runs must not replace
-  // the tips already reported and handed to the load-transfer analysis.
-  void pipelineRunsBeforeTheMethods(const DiscreteModel& model, int pass) {
+  // FHWA chooses the displaced volume of a sand segment by the tip-control
+  // marks of a pipeline run made before FHWA has friction of its own. The
+  // other runs of the pipeline before the methods (USACE, Revised Lambda, and
+  // all three in the second pass) leave nothing any result reads: their
+  // results are replaced when the methods run, and they are not made.
+  std::vector<int> tipMarksBeforeFhwa(const DiscreteModel& model) const {
     const MethodResult none;
     FhwaTipRules fhwa(in_, none);
-    const TipResult fhwaRun = runTipPipeline(in_, model, fhwa);
-    if (pass == 1) fhwaPipelineMarks_ = fhwaRun.mark;
-    const UsaceCriticalDepth noDepth;
-    UsaceTipRules usace(in_, none, noDepth);
-    runTipPipeline(in_, model, usace);
-    LambdaTipRules lambda(in_);
-    runTipPipeline(in_, model, lambda);
+    return runTipPipeline(in_, model, fhwa).mark;
   }
 
   bool willBeReported(Method m, const DiscreteModel& model) const {
-    if (!in_.selected(static_cast<int>(m))) return false;
+    if (!in_.selected(m)) return false;
     return m != Method::UserSpecified || hasUserUnitValues(model);
   }
 
@@ -97,13 +90,13 @@ class CapacityPasses {
   // general method without any user unit value has none.
   int plottedMethodCount(const DiscreteModel& model) const {
     int count = 0;
-    for (int m = 1; m <= 9; ++m) count += willBeReported(static_cast<Method>(m), model) ? 1 : 0;
+    for (int m = 1; m <= kMethodCount; ++m) count += willBeReported(static_cast<Method>(m), model) ? 1 : 0;
     return count;
   }
 
   void report(Method m, const PrintGrid& grid) {
     const MethodResult& r = results_[static_cast<size_t>(m)];
-    if (!in_.selected(static_cast<int>(m)) || !r.computed) return;
+    if (!in_.selected(m) || !r.computed) return;
     writeMethodOutput(run_.report, run_.plot, in_, run_.labels, m, r, grid);
   }
 
@@ -184,7 +177,9 @@ class CapacityPasses {
       run_.report.line(" NOTE - THE METHOD CHOSEN FOR LOAD TRANSFER HAS NO RESULTS (NO USER UNIT VALUES ARE GIVEN);");
       run_.report.line(" THE LOAD-TRANSFER ANALYSIS BELOW USES NO SKIN FRICTION AND NO TIP RESISTANCE.");
     }
-    return runLoadTransferAnalysis(run_, model, profile_, inputs, grid.rows());
+    const LoadTransferResult result = analyseLoadTransfer(in_, model, profile_, inputs, grid.rows());
+    writeLoadTransfer(run_.report, run_.plot, run_.console, run_.labels, result);
+    return result.noStiffness ? kStatusInputError : kStatusOk;
   }
 
   RunContext& run_;

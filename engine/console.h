@@ -2,9 +2,9 @@
 // The engine's console: banner, progress and a few messages on standard
 // error. Nobody may be reading it, so writing never blocks the run on errors.
 #include <cstdio>
+#include <string>
 #include <string_view>
 #include <vector>
-#include <string>
 
 namespace kestro {
 

@@ -9,10 +9,37 @@
 // to nearest with ties away from zero, decided on the exact binary value, and
 // a value that rounds to zero is written without a minus sign. The output never
 // depends on the process locale: the decimal separator is always ".".
+//
+// The append forms write a field at the end of a line under construction
+// (see FixedLine) without any allocation of their own; the forms returning a
+// string build one field alone.
 #include <string>
 #include <string_view>
 
 namespace kestro::fmt {
+
+void appendI(std::string& out, long long value, int width, int minDigits = 1);
+void appendF(std::string& out, double value, int width, int decimals);
+void appendE(std::string& out, double value, int width, int digits);
+
+// Fields of the plot data file, which is read by splitting on blanks: a value
+// too wide for its field is written in full after one blank instead of as
+// asterisks, so the file stays readable.
+void appendWideF(std::string& out, double value, int width, int decimals);
+void appendWideE(std::string& out, double value, int width, int digits);
+
+// Text field Aw: the text cut or blank-padded to w characters.
+void appendA(std::string& out, std::string_view text, int width);
+
+// The common case of Fw.d and Ew.d, for writers of many rows: writes exactly
+// `width` characters at `dest` and returns true when the value, rounded by
+// the fast route, fits its field with its leading zero; otherwise returns
+// false and the field must be appended by the forms above (a tie to decide on
+// the exact value, a number too large or too small, a field too narrow).
+// Precondition: `dest` has room for width + 8 characters (blanks are
+// written eight at a time; what lies beyond the field is left undefined).
+bool writeFixedField(char* dest, double value, int width, int decimals);
+bool writeExponentField(char* dest, double value, int width, int digits);
 
 std::string I(long long value, int width);
 std::string I(long long value, int width, int minDigits);
@@ -20,18 +47,13 @@ std::string F(double value, int width, int decimals);
 std::string E(double value, int width, int digits);
 std::string X(int count);
 std::string repeat(char c, int count);
-
-// Fields of the plot data file, which is read by splitting on blanks: a value
-// too wide for its field is written in full after one blank instead of as
-// asterisks, so the file stays readable.
 std::string wideF(double value, int width, int decimals);
 std::string wideE(double value, int width, int digits);
-
-// Text field Aw: the text cut or blank-padded to w characters.
 std::string A(std::string_view text, int width);
 
 // An integer of a header or count line: one blank-led field of 12 columns, the
 // layout the reader splits on blanks.
 std::string countField(long long value);
+inline constexpr int kCountFieldWidth = 12;
 
 }  // namespace kestro::fmt

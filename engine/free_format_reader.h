@@ -1,11 +1,15 @@
 #pragma once
 // Reads a text input file the way its values are laid out: a few whole text
-// lines, then groups of values in free format. A group starts on a new line,
-// takes values separated by blanks, tabs or commas over as many lines as it
-// needs, and ignores whatever follows its last value on its last line.
+// lines, then groups of values in free format. A group stands on a line of its
+// own: it starts on the next line that holds anything, takes its values
+// separated by blanks, tabs or commas, and the line ends with its last value.
+// So a value missing from a line is reported at that line, and a line holding
+// more values than its group (as when a count above it is wrong) at that line,
+// instead of as a wrong value found further down.
 //
 // Every failure throws InputError naming the file, the line and what was
-// expected, so a malformed file ends the run with a clear message.
+// expected, so a malformed file ends the run with a clear message. Text from
+// the file is shown in messages with its control characters escaped.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,12 +19,25 @@ namespace kestro {
 class FreeFormatReader {
  public:
   FreeFormatReader(std::string fileLabel, std::string_view content);
+  FreeFormatReader(const FreeFormatReader&) = delete;  // holds views into its own copy of the text
+  FreeFormatReader& operator=(const FreeFormatReader&) = delete;
+
+  // Names the item the values read next belong to, for messages: the value
+  // "depth" of item ("soil point", 3) is "DEPTH OF SOIL POINT 3". An empty
+  // kind names none. `kind` must outlive the reads.
+  void setItem(std::string_view kind, int number) {
+    itemKind_ = kind;
+    itemNumber_ = number;
+  }
+  // " OF SOIL POINT 3" for that item; empty without one.
+  std::string itemSuffix() const;
 
   // The next whole line, cut or blank-padded to `width` characters.
   std::string textLine(int width, std::string_view what);
 
-  // Opens a group on the next unread line. Values are then taken with real()
-  // and integer(); endGroup() skips the rest of the group's last line.
+  // Opens a group on the next unread line that is not blank. Values are then
+  // taken with real() and integer() from that line; endGroup() checks that no
+  // value follows them and moves past it.
   void beginGroup();
   void endGroup();
   double real(std::string_view what);
@@ -35,17 +52,27 @@ class FreeFormatReader {
   int integerGroup(std::string_view what);
 
   int currentLineNumber() const { return static_cast<int>(line_) + 1; }
-  const std::string& fileLabel() const { return label_; }
 
+  // Fails at the current line; failAtGroup() at the line of the group read
+  // last, for a value found wrong once its group is read.
   [[noreturn]] void fail(std::string_view problem) const;
+  [[noreturn]] void failAtGroup(std::string_view problem) const;
 
  private:
-  std::string nextWord(std::string_view what);
+  std::string_view nextWord(std::string_view what);
+  std::string describe(std::string_view what) const;
+  [[noreturn]] void failAtLine(size_t line, std::string_view problem) const;
 
   std::string label_;
-  std::vector<std::string> lines_;
-  size_t line_ = 0;  // current line (0-based)
-  size_t col_ = 0;   // next character within it
+  std::string content_;
+  std::vector<std::string_view> lines_;  // views into content_
+  size_t line_ = 0;                      // current line (0-based)
+  size_t col_ = 0;                       // next character within it
+  size_t groupLine_ = 0;                 // the line of the group being read, or read last
+  int valuesRead_ = 0;                   // values of that group read so far
+  std::string lastWhat_;                 // the value read last, for messages
+  std::string_view itemKind_;
+  int itemNumber_ = 0;
 };
 
 // Number parsing shared by the readers; locale-independent. Return false when

@@ -1,7 +1,10 @@
 #include "hand_off.h"
 
+#include <filesystem>
+
 #include "free_format_reader.h"
 #include "input_error.h"
+#include "printable_text.h"
 
 namespace kestro {
 
@@ -28,6 +31,42 @@ HandOff parseHandOff(std::string_view content) {
     ++h.pathsRead;
   }
   return h;
+}
+
+namespace {
+
+bool sameFile(const std::string& a, const std::string& b) {
+  if (a.empty() || b.empty()) return false;
+  if (a == b) return true;
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (fs::equivalent(a, b, ec)) return true;  // both exist: one file, whatever its names
+  std::error_code ecA, ecB;
+  const fs::path resolvedA = fs::weakly_canonical(a, ecA);
+  const fs::path resolvedB = fs::weakly_canonical(b, ecB);
+  return !ecA && !ecB && resolvedA == resolvedB;
+}
+
+}  // namespace
+
+std::vector<std::string> sharedFileProblem(const HandOff& h) {
+  struct Role {
+    const char* name;
+    const std::string& path;
+  };
+  const Role report{"REPORT FILE", h.reportPath};
+  const Role plot{"PLOT DATA FILE", h.plotPath};
+  const Role project{"PROJECT DATA FILE", h.projectPath};
+  const Role cpt{"CPT DATA FILE", h.cptPath};
+  const std::pair<Role, Role> pairs[] = {
+      {report, project}, {report, cpt}, {plot, project}, {plot, cpt}, {plot, report}};
+  for (const auto& [output, other] : pairs) {
+    if (!sameFile(output.path, other.path)) continue;
+    return {" ERROR - THE " + std::string(output.name) + " " + printable(output.path) + " IS ALSO THE " + other.name +
+                " " + printable(other.path) + ";",
+            " EACH FILE OF THE RUN MUST BE A FILE OF ITS OWN. NOTHING WAS WRITTEN."};
+  }
+  return {};
 }
 
 }  // namespace kestro

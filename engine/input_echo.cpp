@@ -1,9 +1,12 @@
 #include "input_echo.h"
 
+#include <cmath>
 #include <string>
 
 #include "fixed_format.h"
+#include "fixed_line.h"
 #include "method_catalogue.h"
+#include "methods/engineering_constants.h"
 #include "methods/precision.h"
 
 namespace kestro {
@@ -33,7 +36,7 @@ void methods(TextFileWriter& r, const EngineInput& in, const UnitLabels& u) {
   r.line("");
   r.line(kIndent + std::string(methodInfo(in.loadTransferMethod).echoLine));
   r.line(kIndent + (in.reducedResistance == 1 ? "  Reduced Unit Side Friction and Unit Side Resistance are used."
-                                               : "  Unfactored Unit Side Friction and Unit Side Resistance are used."));
+                                              : "  Unfactored Unit Side Friction and Unit Side Resistance are used."));
   r.blankLines(3);
   r.line(kIndent + "COMPUTATION METHOD(S) FOR PILE CAPACITY : ");
   r.line("");
@@ -48,7 +51,8 @@ void methods(TextFileWriter& r, const EngineInput& in, const UnitLabels& u) {
         r.line(kIndent + "    At User-Specified Critical Depth =" + F(in.criticalDepth, 10, 2) + X(1) + u.length);
     }
     if (m == static_cast<int>(Method::IcpMtd))
-      r.line(kIndent + (in.clayCondition == 1 ? "  # Use Drained Condition for Clay" : "  # Use Undrained Condition for Clay"));
+      r.line(kIndent +
+             (in.clayCondition == 1 ? "  # Use Drained Condition for Clay" : "  # Use Undrained Condition for Clay"));
   }
 }
 
@@ -56,34 +60,33 @@ void loading(TextFileWriter& r, const EngineInput& in) {
   r.blankLines(2);
   r.line(kIndent + "TYPE OF LOADING : ");
   r.line(kIndent + (in.isTension() ? "- TENSION  " : "- COMPRESSION  "));
-  if (in.isTension() && in.selected(static_cast<int>(Method::Api)))
+  if (in.isTension() && in.selected(Method::Api))
     r.line(kIndent + "  REDUCTION FACTOR FOR TENSION LOADING =" + F(in.tensionFactor, 10, 2));
 }
 
 bool isNoncircular(const EngineInput& in) { return in.pileType == 6 || (in.pileType == 3 && in.ncPerimeter > 0.0); }
 
 void pileType(TextFileWriter& r, const EngineInput& in) {
-  static constexpr const char* kTypes[] = {
-      "Steel pipe pile or non-tapered portion of monotube pile",
-      "Timber pile",
-      "Precast concrete pile (Circular/Tubular)",
-      "Raymond step-taper pile",
-      "Raymond Uniform taper pile",
-      "H-Pile/Steel Pile",
-      "Tapered portion of Monotube pile"};
+  static constexpr const char* kTypes[] = {"Steel pipe pile or non-tapered portion of monotube pile",
+                                           "Timber pile",
+                                           "Precast concrete pile (Circular/Tubular)",
+                                           "Raymond step-taper pile",
+                                           "Raymond Uniform taper pile",
+                                           "H-Pile/Steel Pile",
+                                           "Tapered portion of Monotube pile"};
   r.blankLines(2);
   r.line(kIndent + "PILE TYPE : ");
   r.line("");
   r.line(kIndent + (in.pileType == 3 && in.ncPerimeter != 0.0 ? "Precast concrete pile (Square/Rectangular/Orthogonal)"
                                                               : kTypes[in.pileType - 1]));
   const bool tapered = in.pileType == 2 || in.pileType == 4 || in.pileType == 5 || in.pileType == 7;
-  if (in.selected(static_cast<int>(Method::Api)) && tapered && in.taperAngle > 0.0)
+  if (in.selected(Method::Api) && tapered && in.taperAngle > 0.0)
     r.line(kIndent + "Angle of taper for a tapered pile  (degrees) =" + F(in.taperAngle, 10, 2));
 }
 
 // Cross-section area for the axial stiffness when the project gives none.
 double sectionArea(const EngineInput& in) {
-  const double quarterPi = sp(3.1416) / 4.0;
+  const double quarterPi = kPiShort / 4.0;
   const double od = in.outerDiameterAsRead;
   const double id = in.innerDiameterAsRead;
   double area = 0;
@@ -93,7 +96,7 @@ double sectionArea(const EngineInput& in) {
     area = quarterPi * (od * od - id * id);
   else
     area = quarterPi * od * od;
-  if (!in.isEnglish() && !isNoncircular(in)) area /= 1000000.0;  // mm² to m²
+  if (!in.isEnglish() && !isNoncircular(in)) area /= kSquareMillimetresPerSquareMetre;
   return area;
 }
 
@@ -105,7 +108,8 @@ void axialStiffness(TextFileWriter& r, const EngineInput& in, const UnitLabels& 
   if (in.areaMode == 2) {
     r.line(kIndent + "- CROSS SECTION AREA ALONG DEPTH");
     r.line(kIndent + " DEPTH," + u.length + X(10) + " AREA," + u.area);
-    for (const AreaRow& row : in.areaRows) r.line(kIndent + F(row.distanceFromHead, 10, 2) + X(10) + F(row.area, 10, 2));
+    for (const AreaRow& row : in.areaRows)
+      r.line(kIndent + F(row.distanceFromHead, 10, 2) + X(10) + F(row.area, 10, 2));
   } else {
     const double area = in.areaMode == 1 ? in.constantArea : sectionArea(in);
     r.line(kIndent + "- CROSS SECTION AREA        =" + F(area, 10, 2) + X(1) + u.area);
@@ -141,7 +145,9 @@ void pileSection(TextFileWriter& r, const EngineInput& in, const UnitLabels& u) 
   r.line(kIndent + "- INCREMENT OF PILE LENGTH");
   valueLine(r, "  USED IN COMPUTATION       =", in.incrementLength, u.length);
   if (!pipe) return;
-  if (in.endSectionLength != in.embeddedLength()) {
+  // A pipe without an end section carries the whole pile less 1e-7 as one:
+  // only an end section that differs from the embedded length is shown.
+  if (std::fabs(in.endSectionLength - in.embeddedLength()) > kDepthTolerance) {
     r.line(kIndent + "- LENGTH OF ENHANCED ");
     valueLine(r, "  END SECTION               =", in.endSectionLength, u.length);
     r.line(kIndent + "- INTERNAL DIAMETER OF ");
@@ -170,9 +176,17 @@ void soilTable(TextFileWriter& r, const EngineInput& in, const UnitLabels& u) {
   r.line(kIndent + "          SOIL    EARTH      UNIT         ANGLE      CAPACITY");
   r.line(kIndent + " DEPTH    TYPE    PRESSURE   WEIGHT       DEGREES    FACTOR");
   r.line(kIndent + X(2) + u.length + X(24) + u.unitWeight);
+  FixedLine row;
   for (const ProfilePoint& p : in.points) {
-    r.line(kIndent + F(p[kDepth], 7, 2) + X(3) + A(soilWord(p.soilType()), 4) + F(p[kK], 10, 2) + F(p[kGamma], 13, 2) +
-           F(p[kPhi], 13, 2) + F(p[kNq], 10, 2));
+    r.line(row.clear()
+               .X(10)
+               .F(p[kDepth], 7, 2)
+               .X(3)
+               .A(soilWord(p.soilType()), 4)
+               .F(p[kK], 10, 2)
+               .F(p[kGamma], 13, 2)
+               .F(p[kPhi], 13, 2)
+               .F(p[kNq], 10, 2));
   }
 }
 
@@ -183,13 +197,22 @@ void strengthTable(TextFileWriter& r, const EngineInput& in, const UnitLabels& u
   r.line(kIndent + "FRICTION  BEARING   STRENGTH   STRENGTH  COUNT  FRICTION   BEARING");
   r.line(kIndent + X(2) + u.stress + X(7) + u.stress + X(8) + u.stress + X(7) + u.stress + X(15) + u.stress + X(7) +
          u.stress);
-  const double userScale = in.isEnglish() ? 1000.0 : 1.0;  // user values as read: psf shown in ksf
+  const double userScale = in.isEnglish() ? kPsfPerKsf : 1.0;  // user values as read: psf shown in ksf
   bool anyMark = false;
+  FixedLine row;
   for (const ProfilePoint& p : in.points) {
     anyMark = anyMark || p.fmaxUnlimited || p.qmaxUnlimited;
-    r.line(kIndent + E(p[kFmax], 8, 2) + (p.fmaxUnlimited ? "*" : " ") + E(p[kQmax], 9, 2) +
-           (p.qmaxUnlimited ? "*" : " ") + F(p[kCu], 11, 2) + F(p[kCr], 10, 2) + F(p[kNOrYsr], 7, 2) +
-           F(p[kFUser] / userScale, 11, 2) + F(p[kQUser] / userScale, 10, 2));
+    r.line(row.clear()
+               .X(10)
+               .E(p[kFmax], 8, 2)
+               .text(p.fmaxUnlimited ? "*" : " ")
+               .E(p[kQmax], 9, 2)
+               .text(p.qmaxUnlimited ? "*" : " ")
+               .F(p[kCu], 11, 2)
+               .F(p[kCr], 10, 2)
+               .F(p[kNOrYsr], 7, 2)
+               .F(p[kFUser] / userScale, 11, 2)
+               .F(p[kQUser] / userScale, 10, 2));
   }
   if (anyMark) {
     r.line("");
@@ -205,8 +228,9 @@ void lrfdTable(TextFileWriter& r, const EngineInput& in, const UnitLabels& u) {
   r.line(kIndent + "          ON UNIT      ON UNIT       ");
   r.line(kIndent + " DEPTH    FRICTION     BEARING   ");
   r.line(kIndent + X(2) + u.length);
+  FixedLine row;
   for (const ProfilePoint& p : in.points)
-    r.line(kIndent + F(p[kDepth], 7, 2) + X(1) + F(p[kLrfdFriction], 8, 3) + X(4) + F(p[kLrfdBearing], 8, 3));
+    r.line(row.clear().X(10).F(p[kDepth], 7, 2).X(1).F(p[kLrfdFriction], 8, 3).X(4).F(p[kLrfdBearing], 8, 3));
 }
 
 void coneTable(TextFileWriter& r, const EngineInput& in, const UnitLabels& u) {
@@ -218,12 +242,20 @@ void coneTable(TextFileWriter& r, const EngineInput& in, const UnitLabels& u) {
   r.line(kIndent + "         INDEX    STRESS     FROM                            ");
   r.line(kIndent + " DEPTH     PI      RATIO     CPT                             ");
   r.line(kIndent + X(2) + u.length + X(6) + "%" + X(17) + u.stress);
-  const double qcScale = in.isEnglish() ? 1000.0 : 1.0;  // qc is held in psf in English units
+  const double qcScale = in.isEnglish() ? kPsfPerKsf : 1.0;  // qc is held in psf in English units
+  FixedLine row;
   for (const ProfilePoint& p : in.points) {
     // Only clay carries a yield stress ratio; sand and silt hold their blow count there.
     const double ysr = p.soilType() == 2.0 ? p[kNOrYsr] : 0.0;
-    r.line(kIndent + F(p[kDepth], 7, 2) + X(1) + F(p[kPiOrFUser], 6, 2) + X(3) + F(ysr, 6, 2) + X(3) +
-           E(p[kQcOrQUser] / qcScale, 10, 3));
+    r.line(row.clear()
+               .X(10)
+               .F(p[kDepth], 7, 2)
+               .X(1)
+               .F(p[kPiOrFUser], 6, 2)
+               .X(3)
+               .F(ysr, 6, 2)
+               .X(3)
+               .E(p[kQcOrQUser] / qcScale, 10, 3));
   }
 }
 

@@ -13,13 +13,13 @@ constexpr std::array<MethodInfo, 9> kMethods = {{
     {Method::UserSpecified, MethodIndex::UserSpecified, "- Load-transfer Units specified by User", 29, 18,
      "* GENERAL METHOD *"},
     {Method::Ngi, MethodIndex::Ngi, "- NGI (Norwegian Geotechnical Institute)", 10, 52,
-     "*  NORWEIGIAN GEOTECHNICAL INSTITUTE (NGI) METHOD  *"},
+     "*  NORWEIGIAN GEOTECHNICAL INSTITUTE (NGI) METHOD  *", true},
     {Method::IcpMtd, MethodIndex::IcpMtd, "- ICP/MTD (Imperial College of London)", 20, 35,
-     "*  IMPERIAL COLLEGE (MTD) METHOD  *"},
+     "*  IMPERIAL COLLEGE (MTD) METHOD  *", true},
     {Method::Fugro, MethodIndex::Fugro, "- FUGRO (Offshore Driven Piles in Sand)", 20, 35,
-     "*    FUGRO 2004 (FUGRO) METHOD    *"},
+     "*    FUGRO 2004 (FUGRO) METHOD    *", true},
     {Method::Uwa, MethodIndex::Uwa, "- UWA (University of Western Australia)", 13, 45,
-     "*  UNIV. OF WESTERN AUSTRALIA (UWA) METHOD  *"},
+     "*  UNIV. OF WESTERN AUSTRALIA (UWA) METHOD  *", true},
 }};
 
 }  // namespace

@@ -1,23 +1,10 @@
 #pragma once
-// The nine capacity methods, numbered as the project numbers them
-// (CapacityMethods, LoadTransferMethod), with their report texts.
+// The nine capacity methods with their pipeline index and report texts.
 #include <string_view>
 
-#include "methods/method_result.h"
+#include "methods/method_numbers.h"
 
 namespace kestro {
-
-enum class Method : int {
-  Fhwa = 1,
-  Usace = 2,
-  Lambda = 3,
-  Api = 4,
-  UserSpecified = 5,
-  Ngi = 6,
-  IcpMtd = 7,
-  Fugro = 8,
-  Uwa = 9,
-};
 
 struct MethodInfo {
   Method method;
@@ -26,6 +13,9 @@ struct MethodInfo {
   int titleIndent;            // the title box of its table: m blanks, k asterisks
   int titleWidth;
   std::string_view title;
+  // The cone methods: a row of the table is this pile's friction down to that
+  // penetration, not the capacity of a pile ending there.
+  bool frictionDependsOnTheTip = false;
 };
 
 const MethodInfo& methodInfo(Method method);

@@ -13,7 +13,7 @@ void writePlotHeader(TextFileWriter& plot, int methodCount, int rows, const Engi
 
 // Every table, like every plot block, ends with the row of the full embedded
 // length.
-void writeMethodOutput(TextFileWriter& report, TextFileWriter& plot, const EngineInput& input,
-                       const UnitLabels& labels, Method method, const MethodResult& result, const PrintGrid& grid);
+void writeMethodOutput(TextFileWriter& report, TextFileWriter& plot, const EngineInput& input, const UnitLabels& labels,
+                       Method method, const MethodResult& result, const PrintGrid& grid);
 
 }  // namespace kestro

@@ -5,6 +5,7 @@
 #include "fixed_format.h"
 #include "free_format_reader.h"
 #include "input_error.h"
+#include "methods/engineering_constants.h"
 
 namespace kestro {
 namespace {
@@ -12,81 +13,100 @@ namespace {
 constexpr int kTitleWidth = 72;
 
 // A value quoted in a message, without the padding of its field.
-std::string value(double v) {
-  const std::string field = fmt::F(v, 14, 4);
+std::string value(double v, int decimals = 4) {
+  const std::string field = fmt::F(v, 40, decimals);
   const size_t first = field.find_first_not_of(' ');
   return first == std::string::npos ? field : field.substr(first);
 }
 
-[[noreturn]] void refuse(const std::string& fileLabel, const std::string& problem) {
-  throw InputError({"ERROR IN INPUT FILE " + fileLabel, problem});
+// Checks of values just read: a failure names the line of their group.
+void requireRange(const FreeFormatReader& in, int v, int lo, int hi, const std::string& name) {
+  if (v < lo || v > hi)
+    in.failAtGroup(name + " IS " + std::to_string(v) + "; IT MUST LIE FROM " + std::to_string(lo) + " TO " +
+                   std::to_string(hi));
 }
 
-void readSoilPoint(FreeFormatReader& in, ProfilePoint& p, int index) {
-  const std::string at = " OF SOIL POINT " + std::to_string(index);
+void requireChoice(const FreeFormatReader& in, int v, const std::string& name, const char* zero, const char* one) {
+  if (v != 0 && v != 1) in.failAtGroup(name + " IS " + std::to_string(v) + "; IT MUST BE 0" + zero + " OR 1" + one);
+}
+
+// `name` is completed by the item being read ("... OF SOIL POINT 3").
+void requireNotNegative(const FreeFormatReader& in, double v, const char* name) {
+  if (v < 0.0) in.failAtGroup(name + in.itemSuffix() + " IS " + value(v) + "; IT CANNOT BE NEGATIVE");
+}
+
+// Line A of a soil point: depth, type, K, γ', φ, Nq.
+void readLineA(FreeFormatReader& in, ProfilePoint& p, const ProfilePoint* above, int index) {
   in.beginGroup();
-  p[kDepth] = in.real("depth" + at);
-  p[kSoilType] = in.real("soil type" + at);
-  p[kK] = in.real("lateral earth pressure coefficient" + at);
-  p[kGamma] = in.real("effective unit weight" + at);
-  p[kPhi] = in.real("friction angle" + at);
-  p[kNq] = in.real("bearing capacity factor" + at);
+  p[kDepth] = in.real("depth");
+  p[kSoilType] = in.real("soil type");
+  p[kK] = in.real("lateral earth pressure coefficient");
+  p[kGamma] = in.real("effective unit weight");
+  p[kPhi] = in.real("friction angle");
+  p[kNq] = in.real("bearing capacity factor");
   in.endGroup();
+  const double type = p.soilType();
+  if (type != 1.0 && type != 2.0 && type != 3.0)
+    in.failAtGroup("SOIL POINT " + std::to_string(index) + " HAS SOIL TYPE " + value(type) +
+                   "; IT MUST BE 1 (SAND), 2 (CLAY) OR 3 (SILT)");
+  if (above != nullptr && p.depth() < above->depth())
+    in.failAtGroup("SOIL POINT " + std::to_string(index) + " LIES ABOVE THE POINT BEFORE IT (DEPTH " +
+                   value(p.depth()) + " AFTER " + value(above->depth()) + "); DEPTHS MUST NOT DECREASE");
+  requireNotNegative(in, p[kK], "THE LATERAL EARTH PRESSURE COEFFICIENT");
+  requireNotNegative(in, p[kGamma], "THE EFFECTIVE UNIT WEIGHT");
+  if (p[kPhi] < 0.0 || p[kPhi] >= 90.0)
+    in.failAtGroup("THE FRICTION ANGLE" + in.itemSuffix() + " IS " + value(p[kPhi]) +
+                   " DEGREES; IT MUST LIE FROM 0 TO BELOW 90");
+  requireNotNegative(in, p[kNq], "THE BEARING CAPACITY FACTOR");
+}
+
+// Line B of a soil point: limits, strengths, blow count or yield stress
+// ratio, PI, qc, user unit values, LRFD factors.
+void readLineB(FreeFormatReader& in, ProfilePoint& p) {
   in.beginGroup();
-  static constexpr const char* kLineB[] = {
-      "maximum unit friction", "maximum unit bearing", "undrained shear strength",
-      "remolded shear strength or blow count", "blow count or yield stress ratio", "plasticity index",
-      "cone resistance", "user unit skin friction", "user unit end bearing", "LRFD factor on friction",
-      "LRFD factor on bearing"};
-  for (int f = kFmax; f <= kLrfdBearing; ++f) p[f] = in.real(kLineB[f - kFmax] + at);
+  static constexpr const char* kLineB[] = {"maximum unit friction",
+                                           "maximum unit bearing",
+                                           "undrained shear strength",
+                                           "remolded shear strength or blow count",
+                                           "blow count or yield stress ratio",
+                                           "plasticity index",
+                                           "cone resistance",
+                                           "user unit skin friction",
+                                           "user unit end bearing",
+                                           "LRFD factor on friction",
+                                           "LRFD factor on bearing"};
+  for (int f = kFmax; f <= kLrfdBearing; ++f) p[f] = in.real(kLineB[f - kFmax]);
   in.endGroup();
+  // Sand and silt carry their blow count where clay has its remolded strength.
+  const bool clay = p.soilType() == 2.0;
+  requireNotNegative(in, p[kCu], "THE UNDRAINED SHEAR STRENGTH");
+  requireNotNegative(in, p[kCr], clay ? "THE REMOLDED SHEAR STRENGTH" : "THE BLOW COUNT");
+  requireNotNegative(in, p[kNOrYsr], clay ? "THE YIELD STRESS RATIO" : "THE BLOW COUNT OR YIELD STRESS RATIO");
+  requireNotNegative(in, p[kPiOrFUser], "THE PLASTICITY INDEX");
+  requireNotNegative(in, p[kQcOrQUser], "THE CONE RESISTANCE QC");
 }
 
-void checkPoints(const EngineInput& input, const std::string& fileLabel) {
-  for (size_t i = 0; i < input.points.size(); ++i) {
-    const double type = input.points[i].soilType();
-    if (type != 1.0 && type != 2.0 && type != 3.0)
-      refuse(fileLabel, "SOIL POINT " + std::to_string(i + 1) + " HAS SOIL TYPE " + value(type) +
-                            "; IT MUST BE 1 (SAND), 2 (CLAY) OR 3 (SILT)");
-    if (i > 0 && input.points[i].depth() < input.points[i - 1].depth())
-      refuse(fileLabel, "SOIL POINT " + std::to_string(i + 1) + " LIES ABOVE THE POINT BEFORE IT; DEPTHS MUST NOT DECREASE");
-  }
+// The tip diameter of a tapered pile at its embedded length must stay above
+// zero: the tip area and the FHWA perimeter would turn meaningless. The
+// largest admissible angle is arctan((D/2)/L) with L the embedded length in
+// the unit of the diameter, as the interactive program's warning gives it.
+void checkTaper(const FreeFormatReader& in, const EngineInput& input) {
+  if (input.taperAngle < 0.0 || input.taperAngle >= 90.0)
+    in.failAtGroup("THE TAPER ANGLE IS " + value(input.taperAngle) + " DEGREES; IT MUST LIE FROM 0 TO BELOW 90");
+  if (!(input.taperAngle > 0.0)) return;
+  const double length = input.embeddedLength() * input.diameterPerLength();
+  const double tipDiameter = input.outerDiameter - 2.0 * length * std::tan(input.taperAngle * kRadiansPerDegreeOfTaper);
+  if (tipDiameter > 0.0) return;
+  const double largest = std::atan(input.outerDiameter / 2.0 / length) / kRadiansPerDegreeOfTaper;
+  in.failAtGroup("THE TAPER ANGLE OF " + value(input.taperAngle) + " DEGREES LEAVES THE PILE A TIP DIAMETER OF " +
+                 value(tipDiameter) + (input.isEnglish() ? " IN." : " MM.") +
+                 " AT ITS EMBEDDED LENGTH; THE TAPER ANGLE SHOULD BE SMALLER THAN " + value(largest, 3) + " DEGREES");
 }
 
-void checkCodes(const EngineInput& in, const std::string& fileLabel) {
-  auto range = [&](int v, int lo, int hi, const char* name) {
-    if (v < lo || v > hi)
-      refuse(fileLabel, std::string(name) + " IS " + std::to_string(v) + "; IT MUST LIE FROM " + std::to_string(lo) +
-                            " TO " + std::to_string(hi));
-  };
-  range(in.pileType, 1, 7, "THE PILE TYPE");
-  range(in.loadTransferMethod, 1, 9, "THE LOAD-TRANSFER METHOD");
-  range(in.plugCondition, 0, 2, "THE PLUG CONDITION");
-  range(in.areaMode, 0, 2, "THE AREA MODE");
-  range(in.criticalDepthOption, 0, 2, "THE CRITICAL DEPTH OPTION");
-}
-
-void checkGeometry(const EngineInput& in, const std::string& fileLabel) {
-  if (in.printEvery < 1) refuse(fileLabel, "THE PRINT INTERVAL MUST BE AT LEAST 1 (READ " + std::to_string(in.printEvery) + ")");
-  if (!(in.incrementLength > 0))
-    refuse(fileLabel, "THE INCREMENT OF PILE LENGTH MUST BE GREATER THAN ZERO (READ " + value(in.incrementLength) + ")");
-  if (!(in.outerDiameter > 0))
-    refuse(fileLabel, "THE OUTSIDE DIAMETER OF THE PILE MUST BE GREATER THAN ZERO (READ " + value(in.outerDiameter) + ")");
-  if (in.innerDiameter < 0 || in.innerDiameter > in.outerDiameter)
-    refuse(fileLabel, "THE INTERNAL DIAMETER (" + value(in.innerDiameter) +
-                          ") MUST LIE BETWEEN ZERO AND THE OUTSIDE DIAMETER (" + value(in.outerDiameter) + ")");
-  if (in.endSectionInnerDiameter < 0 || in.endSectionInnerDiameter > in.outerDiameter)
-    refuse(fileLabel, "THE INTERNAL DIAMETER OF THE ENHANCED END SECTION (" + value(in.endSectionInnerDiameter) +
-                          ") MUST LIE BETWEEN ZERO AND THE OUTSIDE DIAMETER (" + value(in.outerDiameter) + ")");
-  if (!(in.embeddedLength() > 0))
-    refuse(fileLabel, "THE EMBEDDED LENGTH (TOTAL LENGTH LESS STICKUP LENGTH) MUST BE GREATER THAN ZERO (READ " +
-                          value(in.embeddedLength()) + ")");
-}
-
-void checkCount(FreeFormatReader& in, int count, int minimum, int maximum, const std::string& what) {
+void checkCount(const FreeFormatReader& in, int count, int minimum, int maximum, const std::string& what) {
   if (count < minimum || count > maximum)
-    in.fail("THE NUMBER OF " + what + " IS " + std::to_string(count) + "; IT MUST LIE FROM " + std::to_string(minimum) +
-            " TO " + std::to_string(maximum));
+    in.failAtGroup("THE NUMBER OF " + what + " IS " + std::to_string(count) + "; IT MUST LIE FROM " +
+                   std::to_string(minimum) + " TO " + std::to_string(maximum));
 }
 
 }  // namespace
@@ -100,9 +120,9 @@ void adjustProfilePoint(ProfilePoint& p, UnitSystem units, int offshoreMethods) 
   const double storedPi = p[kPiOrFUser];
   const double storedQc = p[kQcOrQUser];
   if (units == UnitSystem::English) {
-    for (int f : {kFmax, kQmax, kCu, kCr}) p[f] /= 1000.0;  // psf to ksf
-    p[kPiOrFUser] = p[kFUser] / 1000.0;
-    p[kQcOrQUser] = p[kQUser] / 1000.0;
+    for (int f : {kFmax, kQmax, kCu, kCr}) p[f] /= kPsfPerKsf;
+    p[kPiOrFUser] = p[kFUser] / kPsfPerKsf;
+    p[kQcOrQUser] = p[kQUser] / kPsfPerKsf;
   }
   if (p[kFmax] < 1e-10) {
     p[kFmax] = kNoLimit;
@@ -130,12 +150,13 @@ EngineInput readProjectData(std::string_view content, const std::string& fileLab
   input.printEvery = in.integer("print interval");
   const int pointCount = in.integer("number of soil points");
   in.endGroup();
+  if (input.unitSystemCode != 1 && input.unitSystemCode != 2)
+    in.failAtGroup("THE UNIT SYSTEM IS " + std::to_string(input.unitSystemCode) + "; IT MUST BE 1 (ENGLISH) OR 2 (SI)");
   input.unitSystem = input.unitSystemCode == 1 ? UnitSystem::English : UnitSystem::SI;
+  if (input.printEvery < 1)
+    in.failAtGroup("THE PRINT INTERVAL MUST BE AT LEAST 1 (READ " + std::to_string(input.printEvery) + ")");
   // Checked before the points are read so that no count can overrun the profile.
-  if (pointCount < 2 || pointCount > kMaxSoilPoints) {
-    in.fail("THE NUMBER OF SOIL POINTS IS " + std::to_string(pointCount) + "; IT MUST LIE FROM 2 TO " +
-            std::to_string(kMaxSoilPoints));
-  }
+  checkCount(in, pointCount, 2, kMaxSoilPoints, "SOIL POINTS");
 
   in.beginGroup();
   input.ncPerimeter = in.real("perimeter of a noncircular section");
@@ -149,12 +170,21 @@ EngineInput readProjectData(std::string_view content, const std::string& fileLab
   input.ncTipAreaAsRead = input.ncTipArea;
   input.outerDiameterAsRead = input.outerDiameter;
   input.innerDiameterAsRead = input.innerDiameter;
-  if (input.isEnglish()) input.ncTipArea /= 144.0;  // in² to ft²
+  if (input.isEnglish()) input.ncTipArea /= kSquareInchesPerSquareFoot;
   if (input.ncPerimeter > 1e-10) {
     // A noncircular section acts as the circle of the same perimeter.
     input.innerDiameter = 0.0;
-    input.outerDiameter = input.ncPerimeter / static_cast<double>(3.1416f);
+    input.outerDiameter = input.ncPerimeter / kPiShort;
   }
+  if (!(input.outerDiameter > 0))
+    in.failAtGroup("THE OUTSIDE DIAMETER OF THE PILE MUST BE GREATER THAN ZERO (READ " + value(input.outerDiameter) +
+                   ")");
+  if (input.innerDiameter < 0 || input.innerDiameter > input.outerDiameter)
+    in.failAtGroup("THE INTERNAL DIAMETER (" + value(input.innerDiameter) +
+                   ") MUST LIE BETWEEN ZERO AND THE OUTSIDE DIAMETER (" + value(input.outerDiameter) + ")");
+  if (!(input.embeddedLength() > 0))
+    in.failAtGroup("THE EMBEDDED LENGTH (TOTAL LENGTH LESS STICKUP LENGTH) MUST BE GREATER THAN ZERO (READ " +
+                   value(input.embeddedLength()) + ")");
 
   in.beginGroup();
   input.endSectionLength = in.real("length of the enhanced end section");
@@ -165,6 +195,9 @@ EngineInput readProjectData(std::string_view content, const std::string& fileLab
     input.endSectionInnerDiameter = input.innerDiameter;
     input.endSectionLength = input.totalLength - 1e-7;
   }
+  if (input.endSectionInnerDiameter < 0 || input.endSectionInnerDiameter > input.outerDiameter)
+    in.failAtGroup("THE INTERNAL DIAMETER OF THE ENHANCED END SECTION (" + value(input.endSectionInnerDiameter) +
+                   ") MUST LIE BETWEEN ZERO AND THE OUTSIDE DIAMETER (" + value(input.outerDiameter) + ")");
 
   in.beginGroup();
   input.zeroFrictionLength = in.real("zero friction length");
@@ -175,10 +208,26 @@ EngineInput readProjectData(std::string_view content, const std::string& fileLab
   input.offshoreMethods = in.integer("offshore methods flag");
   input.reducedResistance = in.integer("reduced resistance flag");
   in.endGroup();
+  if (!(input.incrementLength > 0))
+    in.failAtGroup("THE INCREMENT OF PILE LENGTH MUST BE GREATER THAN ZERO (READ " + value(input.incrementLength) +
+                   ")");
+  requireRange(in, input.pileType, 1, 7, "THE PILE TYPE");
+  requireRange(in, input.loadTransferMethod, 1, kMethodCount, "THE LOAD-TRANSFER METHOD");
+  requireChoice(in, input.offshoreMethods, "THE OFFSHORE METHODS FLAG", "", "");
+  requireChoice(in, input.reducedResistance, "THE REDUCED RESISTANCE FLAG", " (UNFACTORED)", " (REDUCED)");
+  checkTaper(in, input);
 
   in.beginGroup();
-  for (int m = 1; m <= 9; ++m) input.capacityMethods[static_cast<size_t>(m)] = in.integer("capacity method flag " + std::to_string(m));
+  for (int m = 1; m <= kMethodCount; ++m)
+    input.capacityMethods[static_cast<size_t>(m)] = in.integer("capacity method flag " + std::to_string(m));
   in.endGroup();
+  bool anySelected = false;
+  for (int m = 1; m <= kMethodCount; ++m) {
+    requireChoice(in, input.capacityMethods[static_cast<size_t>(m)], "THE FLAG OF CAPACITY METHOD " + std::to_string(m),
+                  "", "");
+    anySelected = anySelected || input.selected(m);
+  }
+  if (!anySelected) in.failAtGroup("NO CAPACITY METHOD IS SELECTED; AT LEAST ONE OF THE NINE FLAGS MUST BE 1");
 
   in.beginGroup();
   input.soilDepth = in.real("depth of the deepest soil layer");
@@ -188,31 +237,43 @@ EngineInput readProjectData(std::string_view content, const std::string& fileLab
   input.points.resize(static_cast<size_t>(pointCount));
   for (int i = 0; i < pointCount; ++i) {
     ProfilePoint& p = input.points[static_cast<size_t>(i)];
-    readSoilPoint(in, p, i + 1);
+    in.setItem("soil point", i + 1);
+    readLineA(in, p, i > 0 ? &input.points[static_cast<size_t>(i) - 1] : nullptr, i + 1);
+    readLineB(in, p);
+    in.setItem("", 0);
     adjustProfilePoint(p, input.unitSystem, input.offshoreMethods);
   }
 
   input.printTzCurves = in.integerGroup("t-z print flag");
+  requireChoice(in, input.printTzCurves, "THE T-Z PRINT FLAG", "", "");
   if (input.printTzCurves == 1) {
     const int count = in.integerGroup("number of t-z print depths");
     checkCount(in, count, 0, kMaxTzPrintDepths, "T-Z PRINT DEPTHS");
-    for (int i = 0; i < count; ++i) input.tzPrintDepths.push_back(in.realGroup("t-z print depth " + std::to_string(i + 1)));
+    for (int i = 0; i < count; ++i)
+      input.tzPrintDepths.push_back(in.realGroup("t-z print depth " + std::to_string(i + 1)));
   }
 
   in.beginGroup();
   input.loadDirection = in.integer("load direction");
   input.tensionFactor = in.real("reduction factor for tension loading");
   in.endGroup();
+  requireChoice(in, input.loadDirection, "THE LOAD DIRECTION", " (COMPRESSION)", " (TENSION)");
+  if (input.isTension() && !(input.tensionFactor >= 0.0 && input.tensionFactor <= 1.0))
+    in.failAtGroup("THE REDUCTION FACTOR FOR TENSION LOADING IS " + value(input.tensionFactor) +
+                   "; UNDER TENSION IT MUST LIE FROM 0 TO 1");
 
   in.beginGroup();
   input.clayCondition = in.integer("clay condition");
   input.plugCondition = in.integer("plug condition");
   in.endGroup();
+  requireChoice(in, input.clayCondition, "THE CLAY CONDITION", " (UNDRAINED)", " (DRAINED)");
+  requireRange(in, input.plugCondition, 0, 2, "THE PLUG CONDITION");
 
   in.beginGroup();
   input.areaRowCount = in.integer("number of area rows");
   input.areaMode = in.integer("area mode");
   in.endGroup();
+  requireRange(in, input.areaMode, 0, 2, "THE AREA MODE");
   if (input.areaRowCount >= 2) {
     checkCount(in, input.areaRowCount, 2, kMaxAreaRows, "AREA ROWS");
     for (int i = 0; i < input.areaRowCount; ++i) {
@@ -221,6 +282,11 @@ EngineInput readProjectData(std::string_view content, const std::string& fileLab
       row.distanceFromHead = in.real("distance from pile head of area row " + std::to_string(i + 1));
       row.area = in.real("cross-section area of area row " + std::to_string(i + 1));
       in.endGroup();
+      // The table is used only with AreaMode 2: only then must it run down the pile.
+      if (input.areaMode == 2 && i > 0 && row.distanceFromHead < input.areaRows.back().distanceFromHead)
+        in.failAtGroup("AREA ROW " + std::to_string(i + 1) + " LIES NEARER THE PILE HEAD THAN THE ROW BEFORE IT (" +
+                       value(row.distanceFromHead) + " AFTER " + value(input.areaRows.back().distanceFromHead) +
+                       "); DISTANCES MUST NOT DECREASE");
       input.areaRows.push_back(row);
     }
   }
@@ -229,10 +295,7 @@ EngineInput readProjectData(std::string_view content, const std::string& fileLab
   input.criticalDepthOption = in.integer("critical depth option");
   input.criticalDepth = in.real("critical depth");
   in.endGroup();
-
-  checkCodes(input, fileLabel);
-  checkPoints(input, fileLabel);
-  checkGeometry(input, fileLabel);
+  requireRange(in, input.criticalDepthOption, 0, 2, "THE CRITICAL DEPTH OPTION");
   return input;
 }
 
@@ -245,12 +308,23 @@ CptProfile readCptData(std::string_view content, const std::string& fileLabel) {
   CptProfile cpt;
   // A count of zero or less means no points; more than the limit is refused.
   if (count > kMaxCptPoints)
-    in.fail("THE NUMBER OF CPT POINTS IS " + std::to_string(count) + "; IT MUST NOT EXCEED " + std::to_string(kMaxCptPoints));
+    in.failAtGroup("THE NUMBER OF CPT POINTS IS " + std::to_string(count) + "; IT MUST NOT EXCEED " +
+                   std::to_string(kMaxCptPoints));
+  cpt.depth.reserve(static_cast<size_t>(count > 0 ? count : 0));
+  cpt.qc.reserve(static_cast<size_t>(count > 0 ? count : 0));
   for (int i = 0; i < count; ++i) {
+    in.setItem("CPT point", i + 1);
     in.beginGroup();
-    cpt.depth.push_back(in.real("depth of CPT point " + std::to_string(i + 1)));
-    cpt.qc.push_back(in.real("qc of CPT point " + std::to_string(i + 1)));
+    const double depth = in.real("depth");
+    const double qc = in.real("qc");
     in.endGroup();
+    // The points are looked up by bisection: they must run down the profile.
+    if (i > 0 && depth < cpt.depth.back())
+      in.failAtGroup("CPT POINT " + std::to_string(i + 1) + " LIES ABOVE THE POINT BEFORE IT (DEPTH " + value(depth) +
+                     " AFTER " + value(cpt.depth.back()) + "); DEPTHS MUST NOT DECREASE");
+    requireNotNegative(in, qc, "THE QC");
+    cpt.depth.push_back(depth);
+    cpt.qc.push_back(qc);
   }
   return cpt;
 }

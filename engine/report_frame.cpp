@@ -33,8 +33,7 @@ std::vector<std::string> fileBlockLines(const std::string& projectPath, const st
   return {X(5) + "Path to file locations      : " + project.folder,
           X(5) + "Name of input data file     : " + project.name,
           X(5) + "Name of output file         : " + splitPath(reportPath).name,
-          X(5) + "Name of plot output file    : " + splitPath(plotPath).name,
-          ""};
+          X(5) + "Name of plot output file    : " + splitPath(plotPath).name, ""};
 }
 
 std::vector<std::string> timeDateLines(const std::tm& t) {
@@ -43,10 +42,7 @@ std::vector<std::string> timeDateLines(const std::tm& t) {
                                             "July",    "August",   "September", "October", "November", "December"};
   const int month = t.tm_mon >= 0 && t.tm_mon < 12 ? t.tm_mon : 0;
   const std::string rule = X(5) + repeat('-', 73);
-  return {rule,
-          X(26) + "Time and Date of Analysis",
-          rule,
-          "",
+  return {rule, X(26) + "Time and Date of Analysis", rule, "",
           X(15) + "Date:  " + kMonths[month] + " " + I(t.tm_mday, 2, 2) + ", " + I(t.tm_year + 1900, 4) + X(5) +
               "Time:  " + I(t.tm_hour, 2, 2) + ":" + I(t.tm_min, 2, 2) + ":" + I(t.tm_sec, 2, 2)};
 }

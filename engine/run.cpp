@@ -10,6 +10,7 @@
 #include "fixed_format.h"
 #include "hand_off.h"
 #include "input_error.h"
+#include "printable_text.h"
 #include "project_reader.h"
 #include "report_frame.h"
 #include "run_status.h"
@@ -53,10 +54,14 @@ class EngineRun {
 
   int execute() {
     if (!readHandOffFile()) return kStatusInputError;
+    if (const auto problem = sharedFileProblem(handOff_); !problem.empty()) {
+      console_.lines(problem);
+      return kStatusInputError;
+    }
     console_.lines(bannerLines(handOff_.version));
 
     if (!report_.open(handOff_.reportPath)) {
-      console_.line(" ERROR - THE REPORT FILE " + handOff_.reportPath + " CANNOT BE OPENED FOR WRITING");
+      console_.line(" ERROR - THE REPORT FILE " + printable(handOff_.reportPath) + " CANNOT BE OPENED FOR WRITING");
       return kStatusInputError;
     }
     for (const auto& l : bannerLines(handOff_.version)) report_.line(l);
@@ -68,11 +73,13 @@ class EngineRun {
     // The plot data file is emptied even when the run stops here, so that no
     // earlier results are taken for this run's.
     const bool plotOpen = plot_.open(handOff_.plotPath);
-    if (!projectRead) return fail({"ERROR - THE PROJECT DATA FILE " + handOff_.projectPath + " CANNOT BE READ"});
-    if (!plotOpen) return fail({"ERROR - THE PLOT DATA FILE " + handOff_.plotPath + " CANNOT BE OPENED FOR WRITING"});
+    if (!projectRead)
+      return fail({"ERROR - THE PROJECT DATA FILE " + printable(handOff_.projectPath) + " CANNOT BE READ"});
+    if (!plotOpen)
+      return fail({"ERROR - THE PLOT DATA FILE " + printable(handOff_.plotPath) + " CANNOT BE OPENED FOR WRITING"});
     std::string cptText = " 1 0\n";  // no CPT path given: no CPT points
     if (!handOff_.cptPath.empty() && !readWholeFile(handOff_.cptPath, cptText))
-      return fail({"ERROR - THE CPT DATA FILE " + handOff_.cptPath + " CANNOT BE READ"});
+      return fail({"ERROR - THE CPT DATA FILE " + printable(handOff_.cptPath) + " CANNOT BE READ"});
 
     try {
       input_ = readProjectData(projectText, handOff_.projectPath);
@@ -83,9 +90,9 @@ class EngineRun {
     }
 
     const SoilDepthCheck depth = checkSoilDepth(input_, labels_);
-    if (!depth.consoleMessage.empty()) console_.lines(depth.consoleMessage);
-    if (!depth.reportMessage.empty()) {
-      for (const auto& l : depth.reportMessage) report_.line(l);
+    if (!depth.message.empty()) {
+      if (depth.onConsole) console_.lines(depth.message);
+      for (const auto& l : depth.message) report_.line(l);
       return kStatusInputStop;
     }
 
@@ -106,7 +113,7 @@ class EngineRun {
   bool readHandOffFile() {
     std::string text;
     if (!readWholeFile(env_.handOffPath, text)) {
-      console_.line(" ERROR - THE HAND-OFF FILE " + env_.handOffPath + " CANNOT BE READ");
+      console_.line(" ERROR - THE HAND-OFF FILE " + printable(env_.handOffPath) + " CANNOT BE READ");
       return false;
     }
     try {
@@ -124,7 +131,7 @@ class EngineRun {
   // without CPT points unless the hand-off file named one.
   bool askForFileNames() {
     if (!env_.consoleIsInteractive || env_.consoleIn == nullptr) {
-      console_.line(" ERROR - THE HAND-OFF FILE " + env_.handOffPath +
+      console_.line(" ERROR - THE HAND-OFF FILE " + printable(env_.handOffPath) +
                     " DOES NOT NAME THE FOUR FILES OF THE RUN AND NO ONE CAN BE ASKED FOR THEM");
       return false;
     }

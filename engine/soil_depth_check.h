@@ -9,10 +9,13 @@
 
 namespace kestro {
 
+// Why the run stops, when it must: the deepest soil point lies above the
+// required depth (the message goes to the console and the report), or else
+// the profile depth of the file does (the report). Empty when the soil
+// reaches deep enough.
 struct SoilDepthCheck {
-  double requiredDepth = 0;
-  std::vector<std::string> consoleMessage;  // the deepest point is too shallow (the run goes on)
-  std::vector<std::string> reportMessage;   // the profile depth is too shallow: the run stops
+  std::vector<std::string> message;
+  bool onConsole = false;
 };
 
 SoilDepthCheck checkSoilDepth(const EngineInput& input, const UnitLabels& labels);

@@ -1,6 +1,6 @@
 #include "axial_stiffness.h"
 
-#include "precision.h"
+#include "engineering_constants.h"
 
 namespace kestro {
 
@@ -8,14 +8,15 @@ AxialStiffness AxialStiffness::of(const EngineInput& input, const LoadTransferGe
   AxialStiffness s;
   const double e = input.elasticModulus;
   if (input.areaMode == 2) {
-    for (const AreaRow& row : input.areaRows) s.points_.emplace_back(row.distanceFromHead * g.perDepthUnit(), row.area * e);
+    for (const AreaRow& row : input.areaRows)
+      s.points_.emplace_back(row.distanceFromHead * g.perDepthUnit(), row.area * e);
     if (!s.points_.empty()) return s;
   }
   // Diameters in inches or metres give in² or m².
   const double d = g.diameter;
-  const double di = g.english ? input.innerDiameter : input.innerDiameter / 1000.0;
-  double area = sp(3.1416) / 4.0 * (d * d - di * di);
-  if (input.ncTipArea > 1e-5) area = g.english ? input.ncTipArea * 144.0 : input.ncTipArea;
+  const double di = g.english ? input.innerDiameter : input.innerDiameter / kMillimetresPerMetre;
+  double area = kPiShort / 4.0 * (d * d - di * di);
+  if (input.ncTipArea > 1e-5) area = g.english ? input.ncTipArea * kSquareInchesPerSquareFoot : input.ncTipArea;
   if (input.constantArea > 1e-5) area = input.constantArea;
   const double total = g.embeddedLength + g.stickup;
   s.points_ = {{0.0, area * e}, {total, area * e}};

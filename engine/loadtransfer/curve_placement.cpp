@@ -1,5 +1,6 @@
 #include "curve_placement.h"
 
+#include "engineering_constants.h"
 #include "precision.h"
 
 namespace kestro {
@@ -7,11 +8,11 @@ namespace kestro {
 LoadTransferGeometry LoadTransferGeometry::of(const EngineInput& input) {
   LoadTransferGeometry g;
   g.english = input.isEnglish();
-  const double perLength = g.english ? 12.0 : 1.0;  // ft to in; m stays m
+  const double perLength = g.english ? kInchesPerFoot : 1.0;  // ft to in; m stays m
   g.stickup = input.stickupLength * perLength;
   g.embeddedLength = input.embeddedLength() * perLength;
-  g.diameter = g.english ? input.outerDiameter : input.outerDiameter / 1000.0;
-  g.family = input.loadTransferMethod == 2 ? CurveFamily::Usace : CurveFamily::Api;
+  g.diameter = g.english ? input.outerDiameter : input.outerDiameter / kMillimetresPerMetre;
+  g.family = input.transfersLoadBy(Method::Usace) ? CurveFamily::Usace : CurveFamily::Api;
   return g;
 }
 
@@ -36,8 +37,8 @@ std::vector<TzCurve> buildTzCurves(const std::vector<ProfilePoint>& profile, con
     if (lower.depth() - upper.depth() < sp(0.11)) continue;  // layer boundaries and snapped layers
     double depths[3];
     if (g.english) {
-      const double top = 12.0 * upper.depth();
-      const double bottom = 12.0 * lower.depth();
+      const double top = kInchesPerFoot * upper.depth();
+      const double bottom = kInchesPerFoot * lower.depth();
       depths[0] = top;
       depths[1] = (top + bottom - 0.5 + sp(1.1)) / 2.0;
       depths[2] = bottom - 0.5;

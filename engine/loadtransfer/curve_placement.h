@@ -6,6 +6,7 @@
 
 #include "curve_shapes.h"
 #include "engine_input.h"
+#include "engineering_constants.h"
 #include "peak_load_transfer.h"
 #include "tz_curve.h"
 
@@ -21,7 +22,7 @@ struct LoadTransferGeometry {
   static LoadTransferGeometry of(const EngineInput& input);
   ShapeUnits shapeUnits() const { return {english, diameter}; }
   // Depth units of the capacity model (ft, m) per unit of the analysis (in, m).
-  double perDepthUnit() const { return english ? 12.0 : 1.0; }
+  double perDepthUnit() const { return english ? kInchesPerFoot : 1.0; }
 };
 
 // The curves, in depth order from the pile head. Their number follows the

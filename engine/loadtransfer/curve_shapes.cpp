@@ -3,17 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "precision.h"
+#include "engineering_constants.h"
 
 namespace kestro {
 namespace {
 
 using Shape = std::array<double, kCurvePoints>;
-
-// Inch constants of the API-family sand and Q-w shapes become metres through
-// 39.79; those of the USACE shapes through 39.37.
-const double kInchesPerMetreApi = sp(39.79);
-const double kInchesPerMetreUsace = sp(39.37);
 
 Shape single(const Shape& values) {
   Shape out{};
@@ -55,19 +50,19 @@ CurvePoints sandTzShape(double peak, double phi, CurveFamily family, const Shape
   CurvePoints c;
   if (family == CurveFamily::Api) {
     for (size_t j = 0; j < kCurvePoints; ++j) {
-      c.movement[j] = units.english ? kSandMovementApi[j] : kSandMovementApi[j] / kInchesPerMetreApi;
+      c.movement[j] = units.english ? kSandMovementApi[j] : kSandMovementApi[j] / kInchesPerMetreOfApiShapes;
       c.load[j] = kSandRatioApi[j] * peak;
     }
     return c;
   }
   // A hyperbola in psf through the origin with initial modulus k and asymptote Tp.
-  const double toPsf = units.english ? 144.0 : sp(20.89);
+  const double toPsf = units.english ? kSquareInchesPerSquareFoot : kPsfPerKpa;  // psi or kPa to psf
   const double tp = peak * toPsf;
   const double k = usaceSandModulus(phi);
   for (size_t j = 1; j < kCurvePoints; ++j) {
     const double z = kSandMovementUsace[j];
     c.load[j] = tp <= 1e-9 ? 0.0 : z / (z / tp + 1.0 / k) / toPsf;
-    c.movement[j] = units.english ? z : z / kInchesPerMetreUsace;
+    c.movement[j] = units.english ? z : z / kInchesPerMetre;
   }
   return c;
 }
@@ -80,7 +75,7 @@ CurvePoints clayTzShape(double peak, CurveFamily family, const ShapeUnits& units
       c.load[j] = kClayRatioApi[j] * peak;
     } else {
       // Inches, like the USACE sand shape: metres in SI.
-      c.movement[j] = units.english ? kClayMovementUsace[j] : kClayMovementUsace[j] / kInchesPerMetreUsace;
+      c.movement[j] = units.english ? kClayMovementUsace[j] : kClayMovementUsace[j] / kInchesPerMetre;
       c.load[j] = kClayRatioUsace[j] * peak;
     }
   }
@@ -97,7 +92,7 @@ CurvePoints qwShape(double qmax, int tipSoilType, double phiDeepest, CurveFamily
     return c;
   }
   for (size_t j = 1; j < kCurvePoints; ++j) {
-    const double w = units.english ? kQwMovementUsace[j] : kQwMovementUsace[j] / kInchesPerMetreApi;
+    const double w = units.english ? kQwMovementUsace[j] : kQwMovementUsace[j] / kInchesPerMetreOfApiShapes;
     c.movement[j] = w;
     if (tipSoilType == 1 || tipSoilType == 3) {
       // Sand and silt: a power law reaching qmax at 5 % of the diameter and

@@ -2,50 +2,76 @@
 
 #include <cmath>
 
-#include "precision.h"
+#include "engineering_constants.h"
 
 namespace kestro {
 
 std::vector<double> assumedTipMovements(bool english) {
   std::vector<double> w;
   for (double inches : {0.0001, 0.001, 0.005, 0.01, 0.05, 0.1, 0.5, 1.0, 2.0})
-    w.push_back(english ? sp(inches) : sp(inches) / sp(39.79));
+    w.push_back(english ? sp(inches) : sp(inches) / kInchesPerMetreOfApiShapes);
   return w;
 }
 
-double loadTransferAt(const std::vector<TzCurve>& curves, double depth, double movement) {
-  if (curves.empty()) return 0.0;
+CurvesAtDepth::CurvesAtDepth(const std::vector<TzCurve>& curves, double depth) {
+  if (curves.empty()) return;
   size_t deeper = 0;
   while (deeper < curves.size() && !(curves[deeper].depth > depth)) ++deeper;
-  if (deeper == curves.size()) return curves.back().points.at(movement);  // below the deepest curve
-  if (deeper == 0) return curves.front().points.at(movement);             // above the first curve
+  if (deeper == curves.size()) {  // below the deepest curve
+    upper_ = &curves.back().points;
+    return;
+  }
+  if (deeper == 0) {  // above the first curve
+    upper_ = &curves.front().points;
+    return;
+  }
   const TzCurve& upper = curves[deeper - 1];
-  const TzCurve& lower = curves[deeper];
-  if (upper.depth == depth) return upper.points.at(movement);
-  const double tUpper = upper.points.at(movement);
-  const double tLower = lower.points.at(movement);
-  return tUpper + (tLower - tUpper) * (depth - upper.depth) / (lower.depth - upper.depth);
+  upper_ = &upper.points;
+  if (upper.depth == depth) return;
+  lower_ = &curves[deeper].points;
+  belowUpper_ = depth - upper.depth;
+  span_ = curves[deeper].depth - upper.depth;
+}
+
+double CurvesAtDepth::at(double movement) const {
+  if (upper_ == nullptr) return 0.0;
+  const double tUpper = upper_->at(movement);
+  if (lower_ == nullptr) return tUpper;
+  const double tLower = lower_->at(movement);
+  return tUpper + (tLower - tUpper) * belowUpper_ / span_;
+}
+
+LoadSettlementSolver::LoadSettlementSolver(const std::vector<TzCurve>& curves, const QwCurve& tip,
+                                           const AxialStiffness& stiffness, const LoadTransferGeometry& geometry,
+                                           int elementCount)
+    : tip_(tip) {
+  const double total = geometry.embeddedLength + geometry.stickup;
+  length_ = total / elementCount;
+  perimeter_ = kPiShort * geometry.diameter;
+  elements_.reserve(static_cast<size_t>(elementCount));
+  for (int e = 1; e <= elementCount; ++e) {
+    const double z = total - length_ / 2.0 - (e - 1) * length_;
+    elements_.push_back({z, stiffness.at(z), CurvesAtDepth(curves, z)});
+  }
 }
 
 LoadStepResult LoadSettlementSolver::solve(double tipMovement) const {
   LoadStepResult step;
   step.tipMovement = tipMovement;
   step.tipLoad = tip_.points.at(tipMovement);
-  const double total = geometry_.embeddedLength + geometry_.stickup;
-  const double h = total / elementCount_;
-  const double perimeter = sp(3.1416) * geometry_.diameter;
+  const double h = length_;
   const double tolerance = 1e-4;  // on movement, in the length unit of the analysis
 
   double loadBelow = step.tipLoad;
   double movementBelow = tipMovement;
   double trial = tipMovement;
-  for (int e = 1; e <= elementCount_; ++e) {
-    const double z = total - h / 2.0 - (e - 1) * h;
-    const double ae = stiffness_.at(z);
+  step.elements.reserve(elements_.size());
+  for (const Element& element : elements_) {
+    const double ae = element.stiffness;
     double loadAbove = 0, average = 0, movementAbove = 0, middle = 0;
     bool settled = false;
     for (int iteration = 0; iteration < kIterationCap; ++iteration) {
-      const double increment = loadTransferAt(curves_, z, trial) * perimeter * h;
+      const double increment = element.curves.at(trial) * perimeter_ * h;
       loadAbove = loadBelow + increment;
       average = loadBelow + increment / 2.0;
       movementAbove = movementBelow + h * average / ae;
@@ -58,7 +84,7 @@ LoadStepResult LoadSettlementSolver::solve(double tipMovement) const {
       trial = middle;
     }
     if (!settled) ++step.unsettledElements;
-    step.elements.push_back({z, average, middle});
+    step.elements.push_back({element.midDepth, average, middle});
     loadBelow = loadAbove;
     movementBelow = movementAbove;
     trial = movementAbove;

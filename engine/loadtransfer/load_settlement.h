@@ -11,7 +11,7 @@
 namespace kestro {
 
 struct ElementResult {
-  double midDepth = 0;     // from the pile head
+  double midDepth = 0;  // from the pile head
   double averageLoad = 0;
   double midMovement = 0;
 };
@@ -26,26 +26,51 @@ struct LoadStepResult {
 // The nine assumed tip movements, in or m.
 std::vector<double> assumedTipMovements(bool english);
 
-// Unit load transfer at a depth and movement from the curves: the curve at
-// that depth, or linear in depth between the two curves around it.
-double loadTransferAt(const std::vector<TzCurve>& curves, double depth, double movement);
+// The t-z curves that give the load transfer at one depth: the first curve
+// deeper than the depth and the one above it, or one curve alone when a curve
+// lies exactly at the depth, or the depth lies above the first curve or below
+// the deepest.
+class CurvesAtDepth {
+ public:
+  CurvesAtDepth(const std::vector<TzCurve>& curves, double depth);
+  // Unit load transfer at a movement: linear in depth between the two curves.
+  double at(double movement) const;
+
+ private:
+  const CurvePoints* upper_ = nullptr;  // none when there are no curves
+  const CurvePoints* lower_ = nullptr;  // none when one curve serves alone
+  double belowUpper_ = 0;               // depth − depth of the upper curve
+  double span_ = 0;                     // depth of the lower curve − depth of the upper
+};
+
+// Unit load transfer at a depth and movement from the curves.
+inline double loadTransferAt(const std::vector<TzCurve>& curves, double depth, double movement) {
+  return CurvesAtDepth(curves, depth).at(movement);
+}
 
 class LoadSettlementSolver {
  public:
   static constexpr int kIterationCap = 1000;
 
+  // The pile from the head to the tip cut into `elementCount` equal elements.
+  // Precondition: AE is positive along the pile, elementCount ≥ 1.
   LoadSettlementSolver(const std::vector<TzCurve>& curves, const QwCurve& tip, const AxialStiffness& stiffness,
-                       const LoadTransferGeometry& geometry, int elementCount)
-      : curves_(curves), tip_(tip), stiffness_(stiffness), geometry_(geometry), elementCount_(elementCount) {}
+                       const LoadTransferGeometry& geometry, int elementCount);
 
   LoadStepResult solve(double tipMovement) const;
 
  private:
-  const std::vector<TzCurve>& curves_;
+  // What an element needs whatever the tip movement, from the tip up.
+  struct Element {
+    double midDepth;  // from the pile head
+    double stiffness;
+    CurvesAtDepth curves;
+  };
+
   const QwCurve& tip_;
-  const AxialStiffness& stiffness_;
-  const LoadTransferGeometry& geometry_;
-  int elementCount_;
+  double length_;     // of one element, in or m
+  double perimeter_;  // π·D
+  std::vector<Element> elements_;
 };
 
 }  // namespace kestro

@@ -10,8 +10,8 @@ class PeakLoadTransfer {
   // `skinFriction`: the method's load-transfer side friction (kips or kN) at
   // the penetrations `grid` (L(k), k = 0..n, ft or m). `diameter`: in
   // (English) or m (SI).
-  PeakLoadTransfer(const std::vector<double>& skinFriction, const std::vector<double>& grid, double dz,
-                   double diameter, bool english)
+  PeakLoadTransfer(const std::vector<double>& skinFriction, const std::vector<double>& grid, double dz, double diameter,
+                   bool english)
       : qs_(skinFriction), grid_(grid), dz_(dz), diameter_(diameter), english_(english) {}
 
   // T (psi or kPa) at `depth` (ft or m below the ground). A depth below the

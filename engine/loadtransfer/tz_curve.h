@@ -29,7 +29,7 @@ struct TzCurve {
   double depth = 0;  // from the pile head
   CurveKind kind = CurveKind::Clay;
   double phi = 0;
-  double peak = 0;   // peak unit load transfer T
+  double peak = 0;  // peak unit load transfer T
   CurvePoints points;
 };
 

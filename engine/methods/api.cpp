@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "api_limits.h"
-#include "precision.h"
+#include "engineering_constants.h"
 #include "shaft_friction.h"
 
 namespace kestro {
@@ -26,7 +26,7 @@ double apiAdhesionFactor(double cu, double effectiveStress) {
 }
 
 double apiSandFriction(double k, double effectiveStress, double phiDegrees) {
-  const double delta = (phiDegrees - 5.0) / sp(57.2958);
+  const double delta = (phiDegrees - 5.0) / kDegreesPerRadian;
   return std::max(0.0, k * effectiveStress * std::tan(delta));
 }
 

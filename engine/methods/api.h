@@ -28,7 +28,6 @@ NodePair apiUnitEndBearing(const EngineInput& input, const DiscreteModel& model,
 class ApiTipRules : public TipRules {
  public:
   ApiTipRules(const EngineInput& input, const MethodResult& result) : input_(input), result_(result) {}
-  MethodIndex index() const override { return MethodIndex::Api; }
   NodePair unitEndBearing(const DiscreteModel& model, int i) override { return apiUnitEndBearing(input_, model, i); }
   // The plug takes the method's own unit friction; in clay the residual (α·cr) at both nodes.
   NodePair plugFriction(const DiscreteModel& model, int i) override;

@@ -12,7 +12,8 @@ constexpr std::array<double, 7> kCurveCN = {0, 2, 4, 6, 10, 15, 20};  // p = 0 p
 constexpr std::array<double, 7> kCurveCPhi = {0, 32, 34, 36, 38, 42, 45};
 constexpr std::array<double, 11> kCurveAN = {6, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55};  // p = 20 psi
 constexpr std::array<double, 11> kCurveAPhi = {30, 32, 34, 36, 37, 39, 40, 41, 42, 44, 45};
-constexpr std::array<double, 17> kCurveBN = {10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90};  // p = 40 psi
+constexpr std::array<double, 17> kCurveBN = {10, 15, 20, 25, 30, 35, 40, 45, 50,
+                                             55, 60, 65, 70, 75, 80, 85, 90};  // p = 40 psi
 constexpr std::array<double, 17> kCurveBPhi = {31, 32, 34, 35, 36, 36, 37, 38, 39, 39, 40, 41, 42, 42, 43, 44, 44};
 
 double curveC(double n) {

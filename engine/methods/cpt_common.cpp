@@ -4,23 +4,23 @@
 #include <array>
 #include <cmath>
 
+#include "engineering_constants.h"
 #include "piecewise_linear.h"
-#include "precision.h"
 #include "shaft_friction.h"
 
 namespace kestro {
 namespace {
 
-const double kDegreesPerRadian = sp(57.2958);
-
 // Interface friction angle δ (degrees) of clay against the pile wall by
 // plasticity index (%), read from the design chart every 5 %.
+// clang-format off
 constexpr std::array<double, 17> kChartPlasticityIndex = {
     0,        5,        10,       15,       20,       25,       30,       35,       40,
     45,       50,       55,       60,       65,       70,       75,       80};
 constexpr std::array<double, 17> kChartInterfaceFriction = {
     sp(34),   sp(32),   sp(29),   sp(27),   sp(24.5), sp(22.5), sp(20),   sp(18.5), sp(17),
     sp(15.2), sp(14.7), sp(13),   sp(12.3), sp(11.5), sp(10),   sp(9.2),  sp(8.5)};
+// clang-format on
 
 // Close to the tip the factor (h/R*)^−0.2 would grow without bound: the
 // ratio of distance to radius is held at 8 there.
@@ -38,8 +38,8 @@ void noteOnce(ReportNotes& notes, const std::string& line) {
   if (std::find(notes.begin(), notes.end(), line) == notes.end()) notes.push_back(line);
 }
 
-bool methodResultsUsed(const EngineInput& input, int methodNumber) {
-  return input.selected(methodNumber) || input.loadTransferMethod == methodNumber;
+bool methodResultsUsed(const EngineInput& input, Method method) {
+  return input.selected(method) || input.transfersLoadBy(method);
 }
 
 double sideFrictionPa(const EngineInput& input) { return input.isEnglish() ? sp(2.0885546) : 100.0; }
@@ -62,7 +62,7 @@ ConeResistance segmentConeResistance(const EngineInput& input, const Segment& s,
   // The layer data hold qc in psf in English units; the CPT data file holds it
   // in ksf already.
   const double layerQc = s[kQcOrQUser];
-  if (layerQc >= 1e-5) return {input.isEnglish() ? layerQc / 1000.0 : layerQc, ConeSource::Layer};
+  if (layerQc >= 1e-5) return {input.isEnglish() ? layerQc / kPsfPerKsf : layerQc, ConeSource::Layer};
   if (cpt.hasPoints()) return {cpt.qcAtDepth(s.zTop), ConeSource::CptFile};
   // Without a cone record: sand and silt from their blow count; clay, whose
   // blow-count field holds the yield stress ratio, from its undrained strength
@@ -157,10 +157,10 @@ double capBySandLimit(const Segment& s, double q) {
   return q;
 }
 
-void publishConeMethodNotes(const EngineInput& input, const DiscreteModel& model, const CptLookup& cpt,
-                            int methodNumber, ReportNotes& methodNotes, ReportNotes& notes) {
+void publishConeMethodNotes(const EngineInput& input, const DiscreteModel& model, const CptLookup& cpt, Method method,
+                            ReportNotes& methodNotes, ReportNotes& notes) {
   if (clayConeFromStrength(input, model, cpt)) noteOnce(methodNotes, kClayConeFromStrengthNote);
-  if (methodResultsUsed(input, methodNumber)) notes.insert(notes.end(), methodNotes.begin(), methodNotes.end());
+  if (methodResultsUsed(input, method)) notes.insert(notes.end(), methodNotes.begin(), methodNotes.end());
 }
 
 void finishConeMethodFriction(const EngineInput& input, const DiscreteModel& model, std::vector<NodePair> unitFriction,

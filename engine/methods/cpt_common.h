@@ -25,10 +25,10 @@ using ReportNotes = std::vector<std::string>;
 // met by many segments is reported once per method.
 void noteOnce(ReportNotes& notes, const std::string& line);
 
-// Whether anything of a method (project number 6..9) reaches the report or the
-// load-transfer analysis: selected for capacity, or chosen for load transfer.
-// A method that is computed but not used writes no notes.
-bool methodResultsUsed(const EngineInput& input, int methodNumber);
+// Whether anything of a cone method reaches the report or the load-transfer
+// analysis: selected for capacity, or chosen for load transfer. A method that
+// is computed but not used writes no notes.
+bool methodResultsUsed(const EngineInput& input, Method method);
 
 // Atmospheric pressure. The side-friction rules and the end-bearing rules hold
 // different English values (2.0885546 and 2.1168 ksf); 100 kPa in SI.
@@ -55,10 +55,10 @@ double tanDegrees(double degrees);
 
 // Where the cone resistance of a segment comes from.
 enum class ConeSource {
-  Layer,             // the qc of the layer data (psf in English units, turned into ksf)
-  CptFile,           // the CPT data file at the segment top (ksf or kPa as it stands)
-  BlowCount,         // sand or silt without either: 2.8·pa·N
-  UndrainedStrength, // clay without either: 15·cu
+  Layer,              // the qc of the layer data (psf in English units, turned into ksf)
+  CptFile,            // the CPT data file at the segment top (ksf or kPa as it stands)
+  BlowCount,          // sand or silt without either: 2.8·pa·N
+  UndrainedStrength,  // clay without either: 15·cu
 };
 
 struct ConeResistance {
@@ -120,8 +120,8 @@ double capBySandLimit(const Segment& s, double q);
 
 // Passes a method's report lines on when the method is used, adding the note
 // on clay whose cone resistance comes from its undrained strength.
-void publishConeMethodNotes(const EngineInput& input, const DiscreteModel& model, const CptLookup& cpt,
-                            int methodNumber, ReportNotes& methodNotes, ReportNotes& notes);
+void publishConeMethodNotes(const EngineInput& input, const DiscreteModel& model, const CptLookup& cpt, Method method,
+                            ReportNotes& methodNotes, ReportNotes& notes);
 
 // Fills the result from the unit friction at the segment nodes (F) and the
 // t-z pairs (G): f(k) along the pile, skin friction without any friction limit

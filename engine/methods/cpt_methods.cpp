@@ -4,22 +4,15 @@ namespace kestro {
 
 NodePair CptTipRules::unitEndBearing(const DiscreteModel& model, int i) {
   switch (index_) {
-    case MethodIndex::Ngi:
-      return ngiUnitEndBearing(input_, model, cpt_, i);
-    case MethodIndex::IcpMtd:
-      return icpMtdUnitEndBearing(input_, model, cpt_, i);
-    case MethodIndex::Fugro:
-      return fugroUnitEndBearing(input_, model, cpt_, i);
-    case MethodIndex::Uwa:
-      return uwaUnitEndBearing(input_, model, cpt_, i);
-    default:
-      return {};
+    case MethodIndex::Ngi: return ngiUnitEndBearing(input_, model, cpt_, i);
+    case MethodIndex::IcpMtd: return icpMtdUnitEndBearing(input_, model, cpt_, i);
+    case MethodIndex::Fugro: return fugroUnitEndBearing(input_, model, cpt_, i);
+    case MethodIndex::Uwa: return uwaUnitEndBearing(input_, model, cpt_, i);
+    default: return {};
   }
 }
 
-NodePair CptTipRules::plugFriction(const DiscreteModel&, int i) {
-  return result_.unitFriction[static_cast<size_t>(i)];
-}
+NodePair CptTipRules::plugFriction(const DiscreteModel&, int i) { return result_.unitFriction[static_cast<size_t>(i)]; }
 
 NodePair CptTipRules::annulusBearing(const DiscreteModel& model, int i, const NodePair& endBearing) {
   if (input_.endSectionInnerDiameter <= 1e-4) return endBearing;

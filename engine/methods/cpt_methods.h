@@ -22,7 +22,6 @@ class CptTipRules : public TipRules {
  public:
   CptTipRules(MethodIndex index, const EngineInput& input, CptLookup& cpt, const MethodResult& result)
       : index_(index), input_(input), cpt_(cpt), result_(result) {}
-  MethodIndex index() const override { return index_; }
   NodePair unitEndBearing(const DiscreteModel& model, int i) override;
   // The plug takes the method's own unit side friction at the nodes.
   NodePair plugFriction(const DiscreteModel& model, int i) override;

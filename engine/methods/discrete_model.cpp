@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "blow_count_friction.h"
-#include "precision.h"
+#include "engineering_constants.h"
 
 namespace kestro {
 namespace {
@@ -40,6 +40,7 @@ void DiscreteModel::build(const EngineInput& input, std::vector<ProfilePoint>& p
   snapThinLayers(profile, dz_);
   n_ = static_cast<int>(segmentCountFor(input));
   buildSegments(input, profile);
+  buildSegmentIndex();
   buildStresses(input);
   buildGrid(input);
 }
@@ -65,11 +66,25 @@ void DiscreteModel::buildSegments(const EngineInput& input, const std::vector<Pr
     for (int f = kK; f <= kLrfdBearing; ++f) {
       s[f] = thickness > 0.0 ? upper[f] + (lower[f] - upper[f]) / thickness * (zMid - upper[kDepth]) : upper[f];
     }
-    // User unit values: English psf scaled to ksf with the tension reduction.
+    // User unit values: reduced by the tension factor under tension (in both
+    // unit systems, as every method's tension reduction), English psf to ksf.
+    const double reduction = input.isTension() ? input.tensionFactor : 1.0;
     if (input.isEnglish()) {
-      s[kFUser] = s[kFUser] * input.tensionFactor / 1000.0;
-      s[kQUser] = s[kQUser] * input.tensionFactor / 1000.0;
+      s[kFUser] = s[kFUser] * reduction / kPsfPerKsf;
+      s[kQUser] = s[kQUser] * reduction / kPsfPerKsf;
+    } else {
+      s[kFUser] = s[kFUser] * reduction;
+      s[kQUser] = s[kQUser] * reduction;
     }
+  }
+}
+
+void DiscreteModel::buildSegmentIndex() {
+  summedBottom_.assign(static_cast<size_t>(n_) + 1, 0.0);
+  double sum = 0.0;
+  for (int i = 1; i <= n_; ++i) {
+    sum += segment(i).length;
+    summedBottom_[static_cast<size_t>(i)] = sum;
   }
 }
 
@@ -80,20 +95,20 @@ void DiscreteModel::buildStresses(const EngineInput& input) {
   limitedNodeStress_.assign(static_cast<size_t>(2 * n_) + 1, 0.0);
 
   const int option = input.criticalDepthOption;
-  const double threshold = english ? 3.5 : sp(167.58);  // 3,500 psf
+  const double threshold = english ? kThresholdStressKsf : kCriticalDepthStressKpa;
   criticalDepth_ = option == 2 ? input.criticalDepth : 0.0;
   bool thresholdReached = false;
 
   for (int i = 1; i <= n_; ++i) {
     Segment& s = segment(i);
-    const double gamma = english ? s[kGamma] / 1000.0 : s[kGamma];  // pcf to kcf
+    const double gamma = english ? s[kGamma] / kPsfPerKsf : s[kGamma];  // pcf to kcf
     const double bottom = stress(2 * i - 2) + (s.zBot - s.zTop) * gamma;
     stress(2 * i - 1) = bottom;
     stress(2 * i) = bottom;
 
     // Missing friction angle from the blow count, at the stress in psi.
     if (s[kPhi] < kMissing && s[kNOrYsr] > 0.0) {
-      const double psi = english ? bottom * 1000.0 / 144.0 : bottom / sp(6.8948);
+      const double psi = english ? bottom * kPsfPerKsf / kSquareInchesPerSquareFoot : bottom / kKpaPerPsi;
       s[kPhi] = frictionAngleFromBlowCount(s[kNOrYsr], psi);
     }
     // Missing undrained strength from the cone resistance (held in psf in
@@ -101,7 +116,7 @@ void DiscreteModel::buildStresses(const EngineInput& input) {
     // every clay or silt segment. Without the cone methods the field holds
     // the user's unit end bearing instead, which says nothing of strength.
     if (input.offshoreMethods == 1 && s[kCu] < kMissing && (i == 1 || !s.isSand())) {
-      const double qc = english ? s[kQcOrQUser] / 1000.0 : s[kQcOrQUser];
+      const double qc = english ? s[kQcOrQUser] / kPsfPerKsf : s[kQcOrQUser];
       s[kCu] = qc / 15.0;
     }
 
@@ -112,6 +127,10 @@ void DiscreteModel::buildStresses(const EngineInput& input) {
     if (option == 0 && isSandType(s.soilType)) criticalDepth_ = criticalDepthByDensity(s[kPhi], diameter);
   }
 
+  // The first segment k ≥ 2 reaching the critical depth, found once for each
+  // critical depth (option 0 changes it only at sand segments).
+  double depthSearched = -1.0;
+  int reaching = 2;
   for (int i = 2; i <= n_; ++i) {
     const Segment& s = segment(i);
     if (option == 0 && isSandType(s.soilType)) criticalDepth_ = criticalDepthByDensity(s[kPhi], diameter);
@@ -119,11 +138,14 @@ void DiscreteModel::buildStresses(const EngineInput& input) {
     // A critical depth of zero (no sand to set it, or a stress threshold never
     // reached) sets no limit: every stress below the surface would be zero.
     if (criticalDepth_ > kDepthTolerance && criticalDepth_ <= s.zBot) {
-      int k = 2;
-      while (k < n_ && segment(k).zBot < criticalDepth_) ++k;
-      const int j = k - 1;
+      if (criticalDepth_ != depthSearched) {
+        depthSearched = criticalDepth_;
+        reaching = 2;
+        while (reaching < n_ && segment(reaching).zBot < criticalDepth_) ++reaching;
+      }
+      const int j = reaching - 1;
       const Segment& above = segment(j);
-      const double gamma = english ? above[kGamma] / 1000.0 : above[kGamma];
+      const double gamma = english ? above[kGamma] / kPsfPerKsf : above[kGamma];
       limited = stress(2 * j - 2) + (criticalDepth_ - above.zTop) * gamma;
     }
     limitedNodeStress_[static_cast<size_t>(2 * i - 1)] = limited;
@@ -135,20 +157,31 @@ void DiscreteModel::buildStresses(const EngineInput& input) {
 
 void DiscreteModel::buildGrid(const EngineInput& input) {
   steps_ = static_cast<int>(std::floor(input.embeddedLength() / dz_ + kDepthTolerance));
-  grid_.assign(static_cast<size_t>(steps_) + 1, 0.0);
-  soilTypeAtStep_.assign(static_cast<size_t>(steps_) + 1, 0.0);
-  for (int k = 1; k <= steps_; ++k) grid_[static_cast<size_t>(k)] = grid_[static_cast<size_t>(k) - 1] + dz_;
-  for (int k = 0; k <= steps_; ++k)
-    soilTypeAtStep_[static_cast<size_t>(k)] = segment(k == 0 ? 1 : segmentAt(grid_[static_cast<size_t>(k)])).soilType;
+  const size_t steps = static_cast<size_t>(steps_) + 1;
+  grid_.assign(steps, 0.0);
+  soilTypeAtStep_.assign(steps, 0.0);
+  stepSegment_.assign(steps, 1);
+  for (size_t k = 1; k < steps; ++k) grid_[k] = grid_[k - 1] + dz_;
+  for (size_t k = 0; k < steps; ++k) {
+    stepSegment_[k] = segmentAt(grid_[k]);
+    soilTypeAtStep_[k] = segment(k == 0 ? 1 : stepSegment_[k]).soilType;
+  }
 }
 
 int DiscreteModel::segmentAt(double depth) const {
+  // The depth passes a segment when it lies below the segment's summed bottom
+  // by more than the tolerance; the segments it passes come first. The summed
+  // bottoms lie close to i·dz: start where the depth falls on that grid and
+  // step to the first segment it does not pass.
+  auto passes = [&](int i) { return depth - summedBottom_[static_cast<size_t>(i)] > kDepthTolerance; };
+  const double onGrid = (depth - kDepthTolerance) / dz_;
   int s = 1;
-  double sum = segment(1).length;
-  while (s < n_ && depth - sum > kDepthTolerance) {
-    ++s;
-    sum += segment(s).length;
-  }
+  if (onGrid >= n_)
+    s = n_;
+  else if (onGrid > 0.0)
+    s = static_cast<int>(onGrid) + 1;
+  while (s > 1 && !passes(s - 1)) --s;
+  while (s < n_ && passes(s)) ++s;
   return s;
 }
 

@@ -53,7 +53,6 @@ class DiscreteModel {
   double stressBottom(int i) const { return stress(2 * i - 1); }
   // The stress held constant below the critical depth.
   double limitedStress(int node) const { return limitedNodeStress_[static_cast<size_t>(node)]; }
-  double criticalDepth() const { return criticalDepth_; }
 
   // Penetration grid: steps k = 0..lastStep(), L(k) built by adding dz.
   int lastStep() const { return steps_; }
@@ -62,8 +61,12 @@ class DiscreteModel {
   double soilTypeAtStep(int k) const { return soilTypeAtStep_[static_cast<size_t>(k)]; }
 
   // The segment containing a depth (a depth on a boundary belongs to the
-  // segment above it; the ground surface to segment 1), never beyond N.
+  // segment above it; the ground surface to segment 1), never beyond N: the
+  // first segment whose bottom, summed from the segment lengths, the depth
+  // does not pass by more than the depth tolerance.
   int segmentAt(double depth) const;
+  // segmentAt(penetration(k)), found once when the grid is built.
+  int segmentAtStep(int k) const { return stepSegment_[static_cast<size_t>(k)]; }
   // The segment that begins at L(k): k + 1, or the deepest segment when the
   // increment is so coarse that the profile ends first.
   int segmentBeginningAt(int k) const { return k + 1 <= n_ ? k + 1 : n_; }
@@ -72,18 +75,21 @@ class DiscreteModel {
 
  private:
   void buildSegments(const EngineInput& input, const std::vector<ProfilePoint>& profile);
+  void buildSegmentIndex();
   void buildStresses(const EngineInput& input);
   void buildGrid(const EngineInput& input);
 
   double dz_ = 0;
   int n_ = 0;
-  std::vector<Segment> segments_;  // 1..N
+  std::vector<Segment> segments_;     // 1..N
+  std::vector<double> summedBottom_;  // 1..N: length(1) + … + length(i)
   std::vector<double> nodeStress_;
   std::vector<double> limitedNodeStress_;
   double criticalDepth_ = 0;
   int steps_ = 0;
   std::vector<double> grid_;
   std::vector<double> soilTypeAtStep_;
+  std::vector<int> stepSegment_;
 };
 
 // Thin layers made one increment thick or merged away: a gap below dz/2

@@ -2,23 +2,28 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "engineering_constants.h"
 #include "fhwa_charts.h"
-#include "precision.h"
 #include "shaft_friction.h"
 
 namespace kestro {
 namespace {
 
-const double kPi = sp(3.14159);
-const double kDegreesPerRadian = sp(57.2958);
-const double kKsfInKpa = sp(47.88);  // the adhesion and tip charts are drawn in ksf
-const double kFt2InM2 = sp(0.0929);  // the volume charts are drawn in ft³/ft
+// The adhesion and tip charts are drawn in ksf, the volume charts in ft³/ft.
+
+// Clay whose cu lies below this overlies stiff clay as soft clay.
+constexpr double kSoftClayCuKsf = sp(0.8);
+// A layer's thickness enters the penetration ratio at a segment bottom within
+// this distance above the layer's bottom: 0.95 ft, in SI its 0.2896 m.
+constexpr double kCountingWindowFt = sp(0.95);
+constexpr double kCountingWindowM = sp(0.2896);
 
 bool isClayOrSilt(const Segment& s) { return s.soilType - 1.0 > 0.0; }
 
 // Taper angle in radians as the method converts it for the pile's geometry.
-double taperRadians(const EngineInput& input) { return input.taperAngle * sp(0.01745); }
+double taperRadians(const EngineInput& input) { return input.taperAngle * kRadiansPerDegreeOfTaper; }
 
 double diameterInLengthUnits(const EngineInput& input) { return input.outerDiameter / input.diameterPerLength(); }
 
@@ -35,52 +40,74 @@ std::vector<double> snappedPointDepths(const EngineInput& input) {
 
 // Adhesion in clay and silt, walked from the top. It carries two things from
 // segment to segment: the penetration into clay counted so far (the
-// thickness of every clay layer whose bottom a segment bottom has come
-// within 0.95 ft or m of) and which soil overlies the current clay run.
+// thickness of every clay layer whose bottom the walk has reached) and which
+// soil overlies the current clay run.
 class ClayAdhesionWalk {
  public:
   ClayAdhesionWalk(const EngineInput& input, const DiscreteModel& model)
-      : input_(input), model_(model), pointDepths_(snappedPointDepths(input)) {}
+      : input_(input), model_(model), pointDepths_(snappedPointDepths(input)), countedAt_(countingSegments()) {}
 
   // A sand segment ends the clay run: the next clay is decided afresh.
   void sandSegment() { overlying_ = kUndecided; }
 
   double adhesionFactor(int i) {
     const Segment& s = model_.segment(i);
-    const double ratio = penetrationRatio(s.zBot);
+    const double ratio = penetrationRatio(i, s.zBot);
     if (overlying_ == kUndecided && model_.segmentCount() > 2 && i > 1) overlying_ = caseFromSegmentAbove(i);
     // A clay run at the ground surface has nothing above its first segment
     // (nor has any clay in a model of one or two segments): it is read as
     // stiff clay, the chart that assumes no softer or granular cover.
-    const AdhesionCase chart = overlying_ == kUndecided ? AdhesionCase::StiffClay : static_cast<AdhesionCase>(overlying_);
+    const AdhesionCase chart =
+        overlying_ == kUndecided ? AdhesionCase::StiffClay : static_cast<AdhesionCase>(overlying_);
     return fhwaAdhesionFactor(chart, cuKsf(s), ratio);
   }
 
  private:
   static constexpr int kUndecided = 10;
 
-  double cuKsf(const Segment& s) const { return input_.isEnglish() ? s[kCu] : s[kCu] / kKsfInKpa; }
+  double cuKsf(const Segment& s) const { return input_.isEnglish() ? s[kCu] : s[kCu] / kKpaPerKsf; }
 
   int caseFromSegmentAbove(int i) const {
     const Segment& above = model_.segment(i - 1);
     if (above.soilType - 1.0 < 1e-10) return static_cast<int>(AdhesionCase::SandOverClay);
-    return cuKsf(above) < sp(0.8) ? static_cast<int>(AdhesionCase::SoftClayOverStiffClay)
-                                  : static_cast<int>(AdhesionCase::StiffClay);
+    return cuKsf(above) < kSoftClayCuKsf ? static_cast<int>(AdhesionCase::SoftClayOverStiffClay)
+                                         : static_cast<int>(AdhesionCase::StiffClay);
+  }
+
+  // The profile interval that contains a depth (0-based, of the snapped
+  // points), or none; a depth on a layer boundary belongs to the layer above.
+  std::optional<size_t> intervalContaining(double z) const {
+    for (size_t j = 0; j + 1 < pointDepths_.size(); ++j)
+      if (z - pointDepths_[j] > kDepthTolerance && z - pointDepths_[j + 1] <= kDepthTolerance) return j;
+    return std::nullopt;
+  }
+
+  // The segment at whose bottom each layer's thickness enters the penetration:
+  // the first bottom within 0.95 ft (0.2896 m) above the layer's bottom or, when
+  // none falls in that window, the last bottom inside the layer. Each layer is
+  // counted once, whatever the increment and the unit system (counting every
+  // bottom in the window counted a layer two or four times at increments of
+  // 0.5 or 0.25 ft, and 0.95 read in metres widened the window threefold).
+  std::vector<int> countingSegments() const {
+    const double window = input_.isEnglish() ? kCountingWindowFt : kCountingWindowM;
+    std::vector<int> at(pointDepths_.size(), 0);
+    std::vector<bool> inWindow(pointDepths_.size(), false);
+    for (int i = 1; i <= model_.segmentCount(); ++i) {
+      const double zBot = model_.segment(i).zBot;
+      const std::optional<size_t> j = intervalContaining(zBot);
+      if (!j || inWindow[*j]) continue;
+      at[*j] = i;
+      inWindow[*j] = pointDepths_[*j + 1] - zBot < window;
+    }
+    return at;
   }
 
   // R: the penetration into clay over the mean diameter of the pile between
   // the segment bottom and one layer thickness below it.
-  double penetrationRatio(double zBot) {
-    // The profile interval that contains the segment bottom; a bottom on a
-    // layer boundary belongs to the layer above it.
-    for (size_t j = 0; j + 1 < pointDepths_.size(); ++j) {
-      const double upper = pointDepths_[j];
-      const double lower = pointDepths_[j + 1];
-      if (zBot - upper > kDepthTolerance && zBot - lower <= kDepthTolerance) {
-        thickness_ = lower - upper;
-        if (std::fabs(lower - zBot) < sp(0.95)) penetration_ += thickness_;
-        break;
-      }
+  double penetrationRatio(int i, double zBot) {
+    if (const std::optional<size_t> j = intervalContaining(zBot)) {
+      thickness_ = pointDepths_[*j + 1] - pointDepths_[*j];
+      if (countedAt_[*j] == i) penetration_ += thickness_;
     }
     const double d = diameterInLengthUnits(input_);
     const double tanTaper = std::tan(taperRadians(input_));
@@ -91,8 +118,9 @@ class ClayAdhesionWalk {
   const EngineInput& input_;
   const DiscreteModel& model_;
   std::vector<double> pointDepths_;
-  double penetration_ = 0;  // S
-  double thickness_ = 0;    // T, kept from the last interval found
+  std::vector<int> countedAt_;  // per interval: the segment whose bottom counts its thickness
+  double penetration_ = 0;      // S
+  double thickness_ = 0;        // T, kept from the last interval found
   int overlying_ = kUndecided;
 };
 
@@ -130,19 +158,19 @@ double fhwaDisplacedVolume(const EngineInput& input, const DiscreteModel& model,
   double volume = input.ncTipArea > 1e-6 ? input.ncTipArea : annulus;
   // The pipeline's decision at the penetration of the segment top: a plugged
   // pile displaces its full section, one whose plug slips only its steel.
-  if (mark == kMarkNormal) volume = (english ? kPi : sp(3.1416)) / 4.0 * d * d;
+  if (mark == kMarkNormal) volume = (english ? kPi : kPiShort) / 4.0 * d * d;
   if (mark == kMarkPlugFriction && english) volume = annulus;
   // A closed end displaces the full section; a tapered closed pile the
   // section at the segment bottom.
   if (input.endSectionLength > 0.001 && input.endSectionInnerDiameter < 1e-5) {
-    volume = sp(3.1416) / 4.0 * d * d;
+    volume = kPiShort / 4.0 * d * d;
     if (input.taperAngle > 0.0) {
       const double dBottom = d - 2.0 * model.segment(i).zBot * std::tan(taperRadians(input));
       volume = kPi / 4.0 * dBottom * dBottom;
     }
   }
   if (input.pileType == 6 && input.ncTipArea > 1e-6) volume = input.ncTipArea;  // H-pile: its own section
-  return english ? volume : volume / kFt2InM2;
+  return english ? volume : volume / kSquareMetresPerSquareFoot;
 }
 
 double fhwaPerimeterAt(const EngineInput& input, double depth) {
@@ -186,21 +214,19 @@ void computeFhwaShaftFriction(const EngineInput& input, DiscreteModel& model, Me
   storeSkinFriction(input, q, result);
 }
 
-double fhwaSandEndBearing(const EngineInput& input, const Segment& segment, double effectiveStress) {
+FhwaSandEndBearing fhwaSandEndBearing(const EngineInput& input, const Segment& segment) {
   const double phi = segment[kPhi];
   const double lengthOverDiameter = input.embeddedLength() / diameterInLengthUnits(input);
-  const double alphaT = fhwaTipCoefficient(phi, lengthOverDiameter);
-  const double nq = fhwaBearingFactor(phi);
-  const double chartLimit = input.isEnglish() ? 2.0 * fhwaLimitingTipResistance(phi)
-                                              : 2.0 * kKsfInKpa * fhwaLimitingTipResistance(phi);
-  const double limit = std::min(chartLimit, segment[kQmax]);
-  return std::min(effectiveStress * alphaT * nq, limit);
+  const double chartLimit =
+      input.isEnglish() ? 2.0 * fhwaLimitingTipResistance(phi) : 2.0 * kKpaPerKsf * fhwaLimitingTipResistance(phi);
+  return {fhwaTipCoefficient(phi, lengthOverDiameter), fhwaBearingFactor(phi), std::min(chartLimit, segment[kQmax])};
 }
 
 NodePair FhwaTipRules::unitEndBearing(const DiscreteModel& model, int i) {
   const Segment& s = model.segment(i);
   if (s.soilType - 1.0 > 1e-6) return {9.0 * s[kCu], 9.0 * s[kCu]};
-  return {fhwaSandEndBearing(input_, s, model.stressTop(i)), fhwaSandEndBearing(input_, s, model.stressBottom(i))};
+  const FhwaSandEndBearing sand = fhwaSandEndBearing(input_, s);
+  return {sand.at(model.stressTop(i)), sand.at(model.stressBottom(i))};
 }
 
 NodePair FhwaTipRules::plugFriction(const DiscreteModel&, int i) {

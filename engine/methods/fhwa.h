@@ -2,6 +2,7 @@
 // The FHWA method: Nordlund's design charts in sand (Kδ by friction angle,
 // displaced volume and taper, correction factor CF, δ as a fraction of φ by
 // pile type and displaced volume) and adhesion charts in clay and silt.
+#include <algorithm>
 #include <vector>
 
 #include "discrete_model.h"
@@ -26,16 +27,22 @@ double fhwaDisplacedVolume(const EngineInput& input, const DiscreteModel& model,
 // Shaft perimeter (ft or m) at a depth: a tapered pile narrows downwards.
 double fhwaPerimeterAt(const EngineInput& input, double depth);
 
-// Unit end bearing of sand, σ'v·αt·Nq', at an effective stress, limited by
-// twice the limiting tip resistance qL(φ) and by the segment's qmax.
-double fhwaSandEndBearing(const EngineInput& input, const Segment& segment, double effectiveStress);
+// Unit end bearing of sand, σ'v·αt·Nq', limited by twice the limiting tip
+// resistance qL(φ) and by the segment's qmax. The chart values depend on the
+// segment alone; at(σ'v) gives the bearing at an effective stress.
+struct FhwaSandEndBearing {
+  double alphaT;
+  double bearingFactor;  // Nq'
+  double limit;
+  double at(double effectiveStress) const { return std::min(effectiveStress * alphaT * bearingFactor, limit); }
+};
+FhwaSandEndBearing fhwaSandEndBearing(const EngineInput& input, const Segment& segment);
 
 class FhwaTipRules : public TipRules {
  public:
   // `result` holds the method's node friction; before the method has run its
   // unitFriction is empty and the plug carries no friction.
   FhwaTipRules(const EngineInput& input, const MethodResult& result) : input_(input), result_(result) {}
-  MethodIndex index() const override { return MethodIndex::Fhwa; }
   NodePair unitEndBearing(const DiscreteModel& model, int i) override;
   NodePair plugFriction(const DiscreteModel& model, int i) override;
 

@@ -43,6 +43,7 @@ constexpr auto kStiffClayR40 = chartValues({1.0, 1.0, 1.0, 1.0, 0.9, 0.701, 0.50
 
 // ---- δ/φ against the displaced volume V (ft³/ft), one column per pile type.
 constexpr auto kDeltaRatioV = chartValues({0.08, 0.1, 0.2, 0.3, 0.4, 0.52, 0.6, 0.8, 1.0, 1.2, 1.4, 1.6, 1.9});
+// clang-format off
 constexpr std::array<std::array<double, 13>, 7> kDeltaRatioByPileType = {
     chartValues({0.342, 0.342, 0.342, 0.342, 0.41, 0.476, 0.516, 0.593, 0.652, 0.697, 0.733, 0.763, 0.798}),  // steel pipe
     chartValues({0.404, 0.404, 0.404, 0.404, 0.466, 0.527, 0.562, 0.637, 0.693, 0.734, 0.766, 0.793, 0.825}),  // timber
@@ -52,6 +53,7 @@ constexpr std::array<std::array<double, 13>, 7> kDeltaRatioByPileType = {
     chartValues({0.727, 0.747, 0.827, 0.8875, 0.933, 0.972, 0.98, 0.98, 0.98, 0.98, 0.98, 0.98, 0.98}),  // H-pile
     chartValues({0.643, 0.643, 0.643, 0.643, 0.696, 0.757, 0.792, 0.86, 0.916, 0.958, 0.994, 1.024, 1.062}),  // monotube
 };
+// clang-format on
 
 // ---- Correction factor CF against φ, curves by δ/φ.
 constexpr auto kCorrectionPhi = chartValues({14.0, 18.0, 22.0, 26.0, 30.0, 34.0, 38.0, 42.0, 45.0});
@@ -82,10 +84,12 @@ constexpr auto kKDelta30V1 =
 constexpr auto kKDelta30V10 =
     chartValues({1.45, 1.745, 1.978, 2.339, 2.746, 3.18, 3.638, 4.499, 5.36, 5.934, 6.244, 6.399, 6.487, 6.494});
 
+// clang-format off
 constexpr auto kKDelta35Taper = chartValues({0.0, 0.1, 0.2, 0.25, 0.3, 0.4, 0.5, 0.6, 0.75, 0.88, 1.0, 1.11, 2.0});
 constexpr auto kKDelta35V01 = chartValues({1.15, 1.47, 2.0, 2.32, 2.9, 4.18, 5.42, 6.81, 8.55, 9.75, 10.18, 10.34, 10.34});
 constexpr auto kKDelta35V1 = chartValues({1.75, 2.01, 2.59, 2.98, 3.56, 4.66, 5.65, 6.85, 8.55, 9.75, 10.18, 10.34, 10.34});
 constexpr auto kKDelta35V10 = chartValues({2.35, 2.76, 3.37, 3.72, 4.26, 5.19, 6.08, 7.12, 8.55, 9.75, 10.18, 10.34, 10.34});
+// clang-format on
 
 constexpr auto kKDelta40Taper = chartValues({0.0, 0.1, 0.15, 0.22, 0.3, 0.4, 0.43, 0.5, 0.56, 2.0});
 constexpr auto kKDelta40V01 = chartValues({1.7, 5.12, 7.36, 10.56, 13.6, 15.84, 16.64, 17.28, 17.54, 17.54});
@@ -123,8 +127,7 @@ double fhwaAdhesionFactor(AdhesionCase chart, double cuKsf, double penetrationRa
     case AdhesionCase::SoftClayOverStiffClay:
       return readFamily<2>(kAdhesionCu, kSoftOverStiffR, {kSoftOverStiffR10, kSoftOverStiffR20}, cuKsf,
                            penetrationRatio);
-    case AdhesionCase::StiffClay:
-      break;
+    case AdhesionCase::StiffClay: break;
   }
   return readFamily<2>(kAdhesionCu, kStiffClayR, {kStiffClayR10, kStiffClayR40}, cuKsf, penetrationRatio);
 }
@@ -135,22 +138,24 @@ double fhwaDeltaRatio(double volumeFt2, int pileType) {
 }
 
 double fhwaCorrectionFactor(double deltaRatio, double phi) {
-  return readFamily<7>(kCorrectionPhi, kCorrectionRatio,
-                       {kCorrection02, kCorrection04, kCorrection06, kCorrection08, kCorrection10, kCorrection12,
-                        kCorrection14},
-                       phi, deltaRatio);
+  return readFamily<7>(
+      kCorrectionPhi, kCorrectionRatio,
+      {kCorrection02, kCorrection04, kCorrection06, kCorrection08, kCorrection10, kCorrection12, kCorrection14}, phi,
+      deltaRatio);
 }
 
 double fhwaKDeltaChart(KDeltaChart chart, double taperDegrees, double volumeFt2) {
   switch (chart) {
     case KDeltaChart::Phi25:
-      return readFamily<3>(kKDelta25Taper, kKDeltaV, {kKDelta25V01, kKDelta25V1, kKDelta25V10}, taperDegrees, volumeFt2);
+      return readFamily<3>(kKDelta25Taper, kKDeltaV, {kKDelta25V01, kKDelta25V1, kKDelta25V10}, taperDegrees,
+                           volumeFt2);
     case KDeltaChart::Phi30:
-      return readFamily<3>(kKDelta30Taper, kKDeltaV, {kKDelta30V01, kKDelta30V1, kKDelta30V10}, taperDegrees, volumeFt2);
+      return readFamily<3>(kKDelta30Taper, kKDeltaV, {kKDelta30V01, kKDelta30V1, kKDelta30V10}, taperDegrees,
+                           volumeFt2);
     case KDeltaChart::Phi35:
-      return readFamily<3>(kKDelta35Taper, kKDeltaV, {kKDelta35V01, kKDelta35V1, kKDelta35V10}, taperDegrees, volumeFt2);
-    case KDeltaChart::Phi40:
-      break;
+      return readFamily<3>(kKDelta35Taper, kKDeltaV, {kKDelta35V01, kKDelta35V1, kKDelta35V10}, taperDegrees,
+                           volumeFt2);
+    case KDeltaChart::Phi40: break;
   }
   return readFamily<3>(kKDelta40Taper, kKDeltaV, {kKDelta40V01, kKDelta40V1, kKDelta40V10}, taperDegrees, volumeFt2);
 }

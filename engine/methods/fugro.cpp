@@ -8,8 +8,6 @@
 namespace kestro {
 namespace {
 
-constexpr int kFugroMethod = 8;  // its number in CapacityMethods and LoadTransferMethod
-
 // Within four radii of the tip the friction is reduced in proportion to the
 // distance (compression), or held at its value at four radii (tension).
 constexpr double kTipZoneRatio = 4.0;
@@ -52,7 +50,7 @@ void computeFugroShaftFriction(const EngineInput& input, DiscreteModel& model, C
     F = {fugroSandFriction(qc, model.stressTop(i), pa, h, radius, input.isTension()),
          fugroSandFriction(qc, model.stressBottom(i), pa, h, radius, input.isTension())};
   }
-  publishConeMethodNotes(input, model, cpt, kFugroMethod, methodNotes, notes);
+  publishConeMethodNotes(input, model, cpt, Method::Fugro, methodNotes, notes);
   std::vector<NodePair> tzFriction = unitFriction;
   finishConeMethodFriction(input, model, std::move(unitFriction), std::move(tzFriction), result);
 }

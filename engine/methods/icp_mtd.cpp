@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engineering_constants.h"
 #include "precision.h"
 
 namespace kestro {
 namespace {
-
-constexpr int kIcpMtdMethod = 7;  // its number in CapacityMethods and LoadTransferMethod
 
 // The stationary radial stress decays with the distance from the tip down to
 // 8 radii; closer to the tip it is held there.
@@ -25,8 +24,8 @@ double icpMtdShearModulus(double qc, double normalisedCone, bool& limited) {
   return qc / (sp(0.0203) + sp(0.00125) * qn - sp(1.216e-6) * qn * qn);
 }
 
-void computeIcpMtdShaftFriction(const EngineInput& input, DiscreteModel& model, CptLookup& cpt,
-                                MethodResult& result, ReportNotes& notes) {
+void computeIcpMtdShaftFriction(const EngineInput& input, DiscreteModel& model, CptLookup& cpt, MethodResult& result,
+                                ReportNotes& notes) {
   const int n = model.segmentCount();
   const double pa = sideFrictionPa(input);
   const double radius = equivalentRadius(input);
@@ -61,7 +60,7 @@ void computeIcpMtdShaftFriction(const EngineInput& input, DiscreteModel& model, 
     const double tanDelta = sandInterfaceTan(s[kPhi]);
     F = {atFailure(model.stressTop(i)) * tanDelta, atFailure(model.stressBottom(i)) * tanDelta};
   }
-  publishConeMethodNotes(input, model, cpt, kIcpMtdMethod, methodNotes, notes);
+  publishConeMethodNotes(input, model, cpt, Method::IcpMtd, methodNotes, notes);
   std::vector<NodePair> tzFriction = unitFriction;
   finishConeMethodFriction(input, model, std::move(unitFriction), std::move(tzFriction), result);
 }
@@ -74,7 +73,7 @@ NodePair icpMtdUnitEndBearing(const EngineInput& input, const DiscreteModel& mod
     return {q, q};
   }
   // The end bearing falls with the pile diameter, referred to the 36 mm cone.
-  const double diameterMm = input.isEnglish() ? input.outerDiameter * sp(25.4) : input.outerDiameter;
+  const double diameterMm = input.isEnglish() ? input.outerDiameter * kMillimetresPerInch : input.outerDiameter;
   const double logRatio = std::log10(diameterMm / 36.0);
   double q = 0.0;
   if (input.endSectionInnerDiameter < 1e-4) {

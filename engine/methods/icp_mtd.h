@@ -29,8 +29,8 @@ extern const char* const kShearModulusLimitNote;
 // dilation Δσ'rd = 2·Gs·Δr/(D/2) from the segment-bottom stress; under tension
 // 0.8·σ'rc + Δσ'rd, times 0.9 with an enhanced end section. Clay and silt by
 // the shared clay rule.
-void computeIcpMtdShaftFriction(const EngineInput& input, DiscreteModel& model, CptLookup& cpt,
-                                MethodResult& result, ReportNotes& notes);
+void computeIcpMtdShaftFriction(const EngineInput& input, DiscreteModel& model, CptLookup& cpt, MethodResult& result,
+                                ReportNotes& notes);
 
 // Unit end bearing at the top and bottom of segment i. Sand, with r = D/36 mm:
 // closed (1 − 0.5·log10 r)·qc, at least 0.3·qc above 900 mm; open

@@ -7,19 +7,6 @@
 
 namespace kestro {
 
-// Method index of the tip pipeline.
-enum class MethodIndex : int {
-  Fhwa = 1,
-  Usace = 2,
-  Lambda = 3,
-  Api = 4,
-  Ngi = 5,
-  IcpMtd = 6,
-  Fugro = 7,
-  Uwa = 8,
-  UserSpecified = 9,
-};
-
 // Tip-control mark of a penetration.
 inline constexpr int kMarkNormal = 1;
 inline constexpr int kMarkPlugFriction = 2;  // the friction of the soil plug controls the tip
@@ -31,13 +18,13 @@ struct TipResult {
 
 struct MethodResult {
   bool computed = false;
-  std::vector<NodePair> unitFriction;      // F per segment (1..N), for capacity
-  std::vector<NodePair> tzFriction;        // G per segment: residual (top) and peak (bottom) in clay
+  std::vector<NodePair> unitFriction;        // F per segment (1..N), for capacity
+  std::vector<NodePair> tzFriction;          // G per segment: residual (top) and peak (bottom) in clay
   std::vector<double> reportedUnitFriction;  // the unit skin friction of the plot data file
-  std::vector<double> skinFriction;        // reported: with the LRFD friction factors
+  std::vector<double> skinFriction;          // reported: with the LRFD friction factors
   std::vector<double> loadTransferFriction;  // unfactored, or factored when reduced resistance is asked
-  TipResult tipResult;                     // from the pipeline, before the LRFD bearing factor
-  std::vector<double> endBearing;          // reported: tip times the LRFD bearing factor
+  TipResult tipResult;                       // from the pipeline, before the LRFD bearing factor
+  std::vector<double> endBearing;            // reported: tip times the LRFD bearing factor
 
   double capacity(int k) const { return skinFriction[static_cast<size_t>(k)] + endBearing[static_cast<size_t>(k)]; }
 };

@@ -8,8 +8,6 @@
 namespace kestro {
 namespace {
 
-constexpr int kNgiMethod = 6;  // its number in CapacityMethods and LoadTransferMethod
-
 // A plasticity index at or below `floor` would leave (PI − floor)^x zero or
 // undefined: it is raised just above the floor.
 double plasticityAbove(double plasticityIndex, double floor, double raised) {
@@ -106,7 +104,7 @@ void computeNgiShaftFriction(const EngineInput& input, DiscreteModel& model, Cpt
   }
   // The clay end bearing is 9·cu; the cone resistance of clay serves only the
   // annulus of a pile with an enhanced end section.
-  if (methodResultsUsed(input, kNgiMethod) && input.endSectionInnerDiameter > 1e-4 &&
+  if (methodResultsUsed(input, Method::Ngi) && input.endSectionInnerDiameter > 1e-4 &&
       clayConeFromStrength(input, model, cpt))
     noteOnce(notes, kClayConeFromStrengthNote);
   finishConeMethodFriction(input, model, std::move(unitFriction), std::move(tzFriction), result);

@@ -27,8 +27,7 @@ struct NgiClayFriction {
 //   ψ > 1: α = 0.5/ψ^0.3, peak α·cu·Ft, residual α·cr·Ft.
 // Ft = 0.8 + 0.2·√ψ at a pile with an enhanced end section, 1 otherwise.
 // Precondition: effectiveStress > 0.
-NgiClayFriction ngiClayFriction(double cu, double cr, double effectiveStress, double plasticityIndex,
-                                bool enhancedEnd);
+NgiClayFriction ngiClayFriction(double cu, double cr, double effectiveStress, double plasticityIndex, bool enhancedEnd);
 
 // Relative density of sand Dr = 0.4·ln(qc / (22·√(σ'v·pa))).
 double ngiRelativeDensity(double qc, double effectiveStress, double pa);

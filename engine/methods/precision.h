@@ -1,8 +1,8 @@
 #pragma once
-// The engineering constants of the methods (π as 3.14159 or 3.1416, degrees
-// per radian, chart values, unit factors) are held in single precision and
-// used in double-precision arithmetic. sp() gives a literal that precision,
-// so every formula sees the same constant wherever it is written.
+// The engineering constants of the methods (chart values, factors, and the
+// π, angle and unit constants of engineering_constants.h) are held in single
+// precision and used in double-precision arithmetic. sp() gives a literal
+// that precision, so every formula sees the same constant.
 namespace kestro {
 
 constexpr double sp(double literal) { return static_cast<double>(static_cast<float>(literal)); }

@@ -6,13 +6,12 @@
 #include <vector>
 
 #include "api.h"
-#include "precision.h"
+#include "engineering_constants.h"
 #include "shaft_friction.h"
 
 namespace kestro {
 namespace {
 
-const double kPi = sp(3.14159);
 const double kLambdaFloor = sp(0.14);
 // A step whose λ total would fall below the friction already gained keeps
 // the unit friction of the step before it.
@@ -32,7 +31,8 @@ class ShaftStrength {
       if (s[kK] == 0.0) s[kK] = 1.0;  // the method's lateral coefficient when none is given
       meanStress[static_cast<size_t>(i)] = (model.stressTop(i) + model.stressBottom(i)) / 2.0;
       strength_[static_cast<size_t>(i)] =
-          s.soilType - 1.0 > 0.0 ? s[kCu] : s[kK] * meanStress[static_cast<size_t>(i)] * std::tan(s[kPhi] / sp(57.2958));
+          s.soilType - 1.0 > 0.0 ? s[kCu]
+                                 : s[kK] * meanStress[static_cast<size_t>(i)] * std::tan(s[kPhi] / kDegreesPerRadian);
     }
     // No strength within the zero-friction length, counted in whole segments
     // from the top; the stresses there still enter the mean stress.
@@ -81,7 +81,9 @@ class ShaftStrength {
 
 // Cross-section of the pile for its axial stiffness, in² or mm².
 double sectionArea(const EngineInput& input) {
-  if (input.ncTipArea > 1e-4) return input.isEnglish() ? input.ncTipArea * 144.0 : input.ncTipArea * 1000000.0;
+  if (input.ncTipArea > 1e-4)
+    return input.isEnglish() ? input.ncTipArea * kSquareInchesPerSquareFoot
+                             : input.ncTipArea * kSquareMillimetresPerSquareMetre;
   const double d = input.outerDiameter;
   const double dInner = input.endSectionInnerDiameter;
   return kPi / 4.0 * (d * d - dInner * dInner);
@@ -155,7 +157,8 @@ void computeLambdaShaftFriction(const EngineInput& input, DiscreteModel& model, 
   std::vector<double> qsf(steps, 0.0);
   qsf[0] = qs[0] * model.segment(1)[kLrfdFriction];
   for (size_t k = 1; k < steps; ++k)
-    qsf[k] = qsf[k - 1] + (qs[k] - qs[k - 1]) * model.segment(model.segmentBeginningAt(static_cast<int>(k)))[kLrfdFriction];
+    qsf[k] =
+        qsf[k - 1] + (qs[k] - qs[k - 1]) * model.segment(model.segmentBeginningAt(static_cast<int>(k)))[kLrfdFriction];
 
   result.unitFriction.clear();
   result.tzFriction.clear();
@@ -165,6 +168,8 @@ void computeLambdaShaftFriction(const EngineInput& input, DiscreteModel& model, 
   result.computed = true;
 }
 
-NodePair LambdaTipRules::unitEndBearing(const DiscreteModel& model, int i) { return apiUnitEndBearing(input_, model, i); }
+NodePair LambdaTipRules::unitEndBearing(const DiscreteModel& model, int i) {
+  return apiUnitEndBearing(input_, model, i);
+}
 
 }  // namespace kestro

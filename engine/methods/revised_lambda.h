@@ -31,7 +31,6 @@ void computeLambdaShaftFriction(const EngineInput& input, DiscreteModel& model, 
 class LambdaTipRules : public TipRules {
  public:
   explicit LambdaTipRules(const EngineInput& input) : input_(input) {}
-  MethodIndex index() const override { return MethodIndex::Lambda; }
   NodePair unitEndBearing(const DiscreteModel& model, int i) override;
   NodePair plugFriction(const DiscreteModel& model, int i) override { return computedPlugFriction(model, i); }
 

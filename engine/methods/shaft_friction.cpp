@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "precision.h"
+#include "engineering_constants.h"
 
 namespace kestro {
 
@@ -12,7 +12,7 @@ std::vector<double> unitFrictionAlongPile(const DiscreteModel& model, const std:
   for (int k = 0; k <= model.lastStep(); ++k) {
     const double depth = model.penetration(k);
     if (depth - zeroFrictionLength <= -kDepthTolerance) continue;
-    const int s = model.segmentAt(depth);
+    const int s = model.segmentAtStep(k);
     const Segment& seg = model.segment(s);
     const NodePair& node = nodeFriction[static_cast<size_t>(s)];
     f[static_cast<size_t>(k)] = node.top + (node.bottom - node.top) * (depth - seg.zTop) / seg.length;
@@ -61,8 +61,6 @@ void storeSkinFriction(const EngineInput& input, const AccumulatedFriction& q, M
   result.computed = true;
 }
 
-double shaftPerimeter(const EngineInput& input) {
-  return sp(3.14159) * (input.outerDiameter / input.diameterPerLength());
-}
+double shaftPerimeter(const EngineInput& input) { return kPi * (input.outerDiameter / input.diameterPerLength()); }
 
 }  // namespace kestro

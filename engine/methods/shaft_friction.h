@@ -20,14 +20,14 @@ std::vector<double> frictionLimitsAlongPile(const DiscreteModel& model);
 
 // How a limit on unit friction acts.
 enum class FrictionLimit {
-  IncrementOnly,    // each increment is capped by the mean of its two limits; f(k) itself stays
-  UnitAndIncrement, // as above, and f(k) is also capped once its increment is formed
-  None,             // no limit at all
+  IncrementOnly,     // each increment is capped by the mean of its two limits; f(k) itself stays
+  UnitAndIncrement,  // as above, and f(k) is also capped once its increment is formed
+  None,              // no limit at all
 };
 
 struct AccumulatedFriction {
-  std::vector<double> unfactored;       // Qs(k)
-  std::vector<double> factored;         // Qsf(k): each increment times the LRFD factor of segment k + 1
+  std::vector<double> unfactored;            // Qs(k)
+  std::vector<double> factored;              // Qsf(k): each increment times the LRFD factor of segment k + 1
   std::vector<double> reportedUnitFriction;  // the unit friction of each step after its limit
 };
 

@@ -4,48 +4,67 @@
 #include <cmath>
 
 #include "api.h"
-#include "precision.h"
+#include "engineering_constants.h"
 
 namespace kestro {
 namespace {
 
-const double kQuarterPi = sp(0.7853975);
-
-// A quantity linear within each segment, integrated from the ground surface.
-// Below the deepest segment its bottom value holds.
-class SegmentIntegral {
+// Two quantities linear within each segment (the plugged tip force and its
+// cap), integrated from the ground surface. Below the deepest segment their
+// bottom values hold.
+class SegmentIntegrals {
  public:
-  SegmentIntegral(const DiscreteModel& model, std::vector<NodePair> values)
-      : model_(model), values_(std::move(values)), cumulative_(values_.size(), 0.0) {
-    for (int i = 1; i <= model.segmentCount(); ++i) {
-      const NodePair& v = values_[static_cast<size_t>(i)];
-      cumulative_[static_cast<size_t>(i)] =
-          cumulative_[static_cast<size_t>(i) - 1] + model.segment(i).length * (v.top + v.bottom) / 2.0;
-    }
-  }
+  SegmentIntegrals(const DiscreteModel& model, const std::vector<NodePair>& first, const std::vector<NodePair>& second)
+      : model_(model), first_(model, first), second_(model, second) {}
 
-  double upTo(double z) const {
-    if (z <= 0.0) return 0.0;
+  struct Values {
+    double first = 0, second = 0;
+  };
+
+  // Both integrals from the ground surface down to z.
+  Values upTo(double z) const {
+    if (z <= 0.0) return {};
     const int n = model_.segmentCount();
     const Segment& last = model_.segment(n);
-    if (z >= last.zBot) return cumulative_[static_cast<size_t>(n)] + (z - last.zBot) * values_[static_cast<size_t>(n)].bottom;
+    if (z >= last.zBot) return {first_.belowDeepest(n, z - last.zBot), second_.belowDeepest(n, z - last.zBot)};
     const int s = model_.segmentAt(z);
     const Segment& seg = model_.segment(s);
-    const NodePair& v = values_[static_cast<size_t>(s)];
     const double part = z - seg.zTop;
-    const double atZ = v.top + (v.bottom - v.top) * part / seg.length;
-    return cumulative_[static_cast<size_t>(s) - 1] + part * (v.top + atZ) / 2.0;
+    return {first_.within(s, part, seg.length), second_.within(s, part, seg.length)};
   }
 
  private:
+  class Integral {
+   public:
+    Integral(const DiscreteModel& model, const std::vector<NodePair>& values)
+        : values_(values), cumulative_(values.size(), 0.0) {
+      for (int i = 1; i <= model.segmentCount(); ++i) {
+        const NodePair& v = values_[static_cast<size_t>(i)];
+        cumulative_[static_cast<size_t>(i)] =
+            cumulative_[static_cast<size_t>(i) - 1] + model.segment(i).length * (v.top + v.bottom) / 2.0;
+      }
+    }
+    double belowDeepest(int n, double beyond) const {
+      return cumulative_[static_cast<size_t>(n)] + beyond * values_[static_cast<size_t>(n)].bottom;
+    }
+    double within(int s, double part, double length) const {
+      const NodePair& v = values_[static_cast<size_t>(s)];
+      const double atZ = v.top + (v.bottom - v.top) * part / length;
+      return cumulative_[static_cast<size_t>(s) - 1] + part * (v.top + atZ) / 2.0;
+    }
+
+   private:
+    const std::vector<NodePair>& values_;
+    std::vector<double> cumulative_;
+  };
+
   const DiscreteModel& model_;
-  std::vector<NodePair> values_;
-  std::vector<double> cumulative_;
+  Integral first_;
+  Integral second_;
 };
 
-// A node value at a depth, linear within the segment containing it.
-double atDepth(const DiscreteModel& model, const std::vector<NodePair>& values, double z) {
-  const int s = model.segmentAt(z);
+// A node value at a depth inside segment s, linear within it.
+double inSegment(const DiscreteModel& model, const std::vector<NodePair>& values, int s, double z) {
   const Segment& seg = model.segment(s);
   const NodePair& v = values[static_cast<size_t>(s)];
   return v.top + (v.bottom - v.top) * (z - seg.zTop) / seg.length;
@@ -55,7 +74,7 @@ double atDepth(const DiscreteModel& model, const std::vector<NodePair>& values, 
 double tipArea(const EngineInput& input) {
   if (input.ncTipArea > 1e-4) return input.ncTipArea;
   double d = input.outerDiameter / input.diameterPerLength();
-  if (input.taperAngle > 0.0) d -= 2.0 * input.embeddedLength() * std::tan(input.taperAngle * sp(0.01745));
+  if (input.taperAngle > 0.0) d -= 2.0 * input.embeddedLength() * std::tan(input.taperAngle * kRadiansPerDegreeOfTaper);
   return kQuarterPi * d * d;
 }
 
@@ -73,12 +92,12 @@ NodePair computedPlugFriction(const DiscreteModel& model, int i) {
 
 double pileSelfWeight(const EngineInput& input, double penetration) {
   const bool english = input.isEnglish();
-  const double areaDivisor = english ? 144.0 : 1000000.0;
+  const double areaDivisor = english ? kSquareInchesPerSquareFoot : kSquareMillimetresPerSquareMetre;
   const double d = input.outerDiameter;
   const double di = input.innerDiameter;
   double area = kQuarterPi * (d * d - di * di) / areaDivisor;
-  if (input.constantArea > 1e-6) area = english ? input.constantArea / 144.0 : input.constantArea;
-  double unitWeight = english ? sp(0.49) : sp(76.97263);  // steel
+  if (input.constantArea > 1e-6) area = english ? input.constantArea / kSquareInchesPerSquareFoot : input.constantArea;
+  double unitWeight = english ? sp(0.49) : sp(76.97263);                     // steel
   if (input.pileType == 2) unitWeight = english ? sp(0.05) : sp(7.8543506);  // timber
   if (input.pileType == 3) unitWeight = english ? sp(0.15) : sp(23.563051);  // concrete
   const double water = english ? sp(0.0624) : sp(9.8);
@@ -91,16 +110,16 @@ TipResult runTipPipeline(const EngineInput& input, const DiscreteModel& model, T
   const int n = model.segmentCount();
   const bool english = input.isEnglish();
   const double perLength = input.diameterPerLength();
-  const double areaDivisor = english ? 144.0 : 1000000.0;
+  const double areaDivisor = english ? kSquareInchesPerSquareFoot : kSquareMillimetresPerSquareMetre;
   const double d = input.outerDiameter;
   const double denh = input.endSectionInnerDiameter;
   const double annulusArea = kQuarterPi * (d * d - denh * denh) / areaDivisor;
   const double aTip = tipArea(input);
 
-  std::vector<NodePair> plugged(static_cast<size_t>(n) + 1);    // Qn = A_tip·q
-  std::vector<NodePair> unplugged(static_cast<size_t>(n) + 1);  // Qunp = Qann + Fin
-  std::vector<NodePair> plugInside(static_cast<size_t>(n) + 1); // Fin
-  std::vector<NodePair> bearingCap(static_cast<size_t>(n) + 1); // A_tip·qmax
+  std::vector<NodePair> plugged(static_cast<size_t>(n) + 1);     // Qn = A_tip·q
+  std::vector<NodePair> unplugged(static_cast<size_t>(n) + 1);   // Qunp = Qann + Fin
+  std::vector<NodePair> plugInside(static_cast<size_t>(n) + 1);  // Fin
+  std::vector<NodePair> bearingCap(static_cast<size_t>(n) + 1);  // A_tip·qmax
   double fin = 0.0;
   for (int i = 1; i <= n; ++i) {
     const Segment& s = model.segment(i);
@@ -111,7 +130,7 @@ TipResult runTipPipeline(const EngineInput& input, const DiscreteModel& model, T
     const NodePair inside = rules.plugFriction(model, i);
     NodePair& f = plugInside[static_cast<size_t>(i)];
     f.top = fin;
-    f.bottom = fin + s.length * (inside.top + inside.bottom) / 2.0 * sp(3.14159) * (denh / perLength);
+    f.bottom = fin + s.length * (inside.top + inside.bottom) / 2.0 * kPi * (denh / perLength);
     fin = f.bottom;
     if (input.plugCondition == 2) f = {0.0, 0.0};  // unplugged: the plug carries nothing
     unplugged[static_cast<size_t>(i)] = {annulus.top + f.top, annulus.bottom + f.bottom};
@@ -121,8 +140,7 @@ TipResult runTipPipeline(const EngineInput& input, const DiscreteModel& model, T
     bearingCap[static_cast<size_t>(i)] = {aTip * s[kQmax], aTip * s[kQmax]};
   }
 
-  const SegmentIntegral pluggedIntegral(model, plugged);
-  const SegmentIntegral capIntegral(model, bearingCap);
+  const SegmentIntegrals integrals(model, plugged, bearingCap);
   const double dFt = d / perLength;
   const double lenh = input.endSectionLength;
   const bool closedEnded = input.innerDiameter < 1e-10 || denh < 1e-10;
@@ -133,13 +151,15 @@ TipResult runTipPipeline(const EngineInput& input, const DiscreteModel& model, T
   result.mark.assign(steps, kMarkNormal);
   for (int k = 0; k <= model.lastStep(); ++k) {
     const double depth = model.penetration(k);
-    const double lowerFin = depth - lenh > 0.0 ? atDepth(model, plugInside, depth - lenh) : 0.0;
-    const double unpluggedForce = atDepth(model, unplugged, depth) - lowerFin;
+    const double finDepth = depth - lenh;
+    const double lowerFin = finDepth > 0.0 ? inSegment(model, plugInside, model.segmentAt(finDepth), finDepth) : 0.0;
+    const double unpluggedForce = inSegment(model, unplugged, model.segmentAtStep(k), depth) - lowerFin;
 
-    const double top = std::max(depth - 1.5 * dFt, 0.0);
-    const double bottom = depth + 1.5 * dFt;
-    const double averaged = (pluggedIntegral.upTo(bottom) - pluggedIntegral.upTo(top)) / (3.0 * dFt);
-    const double cap = (capIntegral.upTo(bottom) - capIntegral.upTo(top)) / (3.0 * dFt);
+    // The plugged force averaged over ±1.5 diameters, capped by qmax over the same zone.
+    const SegmentIntegrals::Values above = integrals.upTo(std::max(depth - 1.5 * dFt, 0.0));
+    const SegmentIntegrals::Values below = integrals.upTo(depth + 1.5 * dFt);
+    const double averaged = (below.first - above.first) / (3.0 * dFt);
+    const double cap = (below.second - above.second) / (3.0 * dFt);
     const double pluggedForce = std::min(averaged, cap);
 
     double tip = pluggedForce;

@@ -16,7 +16,6 @@ namespace kestro {
 class TipRules {
  public:
   virtual ~TipRules() = default;
-  virtual MethodIndex index() const = 0;
   // Unit end bearing at the top and bottom of segment i.
   virtual NodePair unitEndBearing(const DiscreteModel& model, int i) = 0;
   // Unit friction on the inside of the soil plug at the top and bottom of segment i.

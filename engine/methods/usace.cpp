@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "precision.h"
+#include "engineering_constants.h"
 #include "shaft_friction.h"
 #include "usace_charts.h"
 
@@ -20,7 +20,7 @@ bool isSilt(const Segment& s) { return s.soilType == 3.0; }
 
 // Unit friction of a sand or silt segment at an effective stress.
 double frictionalPart(double k, double stress, double deltaDegrees) {
-  return k * stress * std::tan(deltaDegrees / sp(57.2958));
+  return k * stress * std::tan(deltaDegrees / kDegreesPerRadian);
 }
 
 // f(k) along the penetration. The English computation interpolates within
@@ -34,7 +34,7 @@ std::vector<double> unitFrictionAtSteps(const EngineInput& input, const Discrete
   for (int k = 0; k <= model.lastStep(); ++k) {
     const double depth = model.penetration(k);
     if (depth - input.zeroFrictionLength <= -kDepthTolerance) continue;
-    f[static_cast<size_t>(k)] = nodeFriction[static_cast<size_t>(model.segmentAt(depth))].bottom;
+    f[static_cast<size_t>(k)] = nodeFriction[static_cast<size_t>(model.segmentAtStep(k))].bottom;
   }
   return f;
 }
@@ -57,7 +57,7 @@ double usaceWallFrictionAngle(double phi, int pileType) {
 }
 
 double usaceEarthPressureCoefficient(const EngineInput& input, const Segment& segment) {
-  const bool apiAlsoRun = input.selected(4);
+  const bool apiAlsoRun = input.selected(Method::Api);
   if (segment[kK] != 0.0 && !apiAlsoRun) return segment[kK];
   return input.isTension() ? sp(0.6) : 1.25;
 }
@@ -82,7 +82,7 @@ void computeUsaceShaftFriction(const EngineInput& input, DiscreteModel& model, M
 
   // Option 1: the critical depth of the end bearing is the bottom of the
   // first sand or silt segment whose effective stress exceeds 3,500 psf.
-  const double threshold = english ? 3.5 : 168.0;
+  const double threshold = english ? kThresholdStressKsf : kUsaceCriticalDepthStressKpa;
   criticalDepth.stressThresholdDepth = 0.0;
   bool thresholdReached = false;
 

@@ -43,7 +43,6 @@ class UsaceTipRules : public TipRules {
   // friction.
   UsaceTipRules(const EngineInput& input, const MethodResult& result, const UsaceCriticalDepth& criticalDepth)
       : input_(input), result_(result), criticalDepth_(criticalDepth) {}
-  MethodIndex index() const override { return MethodIndex::Usace; }
   // Precondition: called for the segments in order from the top, as the
   // pipeline does; the critical stress of a density class is the limited
   // stress of the first segment of that class at or below its critical depth.

@@ -1,6 +1,6 @@
 #include "user_method.h"
 
-#include "precision.h"
+#include "engineering_constants.h"
 
 namespace kestro {
 
@@ -14,8 +14,8 @@ bool hasUserUnitValues(const DiscreteModel& model) {
 
 void computeUserMethod(const EngineInput& input, const DiscreteModel& model, MethodResult& result) {
   const double d = input.outerDiameter / input.diameterPerLength();
-  const double perimeter = sp(3.14159) * d;
-  const double area = input.ncTipArea > 1e-4 ? input.ncTipArea : sp(0.7853975) * d * d;
+  const double perimeter = kPi * d;
+  const double area = input.ncTipArea > 1e-4 ? input.ncTipArea : kQuarterPi * d * d;
   const size_t steps = static_cast<size_t>(model.lastStep()) + 1;
 
   result.skinFriction.assign(steps, 0.0);
@@ -26,7 +26,7 @@ void computeUserMethod(const EngineInput& input, const DiscreteModel& model, Met
   result.reportedUnitFriction[0] = model.segment(1)[kFUser];
   for (int k = 1; k <= model.lastStep(); ++k) {
     const size_t at = static_cast<size_t>(k);
-    const Segment& s = model.segment(model.segmentAt(model.penetration(k)));
+    const Segment& s = model.segment(model.segmentAtStep(k));
     result.tipResult.tip[at] = area * s[kQUser];
     const double factor = model.segment(model.segmentBeginningAt(k))[kLrfdFriction];
     result.skinFriction[at] = result.skinFriction[at - 1] + perimeter * s[kFUser] * model.dz() * factor;

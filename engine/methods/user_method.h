@@ -21,7 +21,6 @@ void computeUserMethod(const EngineInput& input, const DiscreteModel& model, Met
 // computed from the soil.
 class UserTipRules : public TipRules {
  public:
-  MethodIndex index() const override { return MethodIndex::UserSpecified; }
   NodePair unitEndBearing(const DiscreteModel&, int) override { return {}; }
   NodePair plugFriction(const DiscreteModel& model, int i) override { return computedPlugFriction(model, i); }
 };

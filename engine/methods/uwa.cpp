@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engineering_constants.h"
 #include "precision.h"
 
 namespace kestro {
 namespace {
-
-constexpr int kUwaMethod = 9;  // its number in CapacityMethods and LoadTransferMethod
 
 // The stationary radial stress decays with the distance from the tip down to
 // two diameters; closer to the tip it is held there.
@@ -18,7 +17,7 @@ constexpr double kMinimumDistanceRatio = 2.0;
 
 double uwaEffectiveAreaRatio(const EngineInput& input) {
   const double denh = input.endSectionInnerDiameter;
-  const double denhMetres = denh * (input.isEnglish() ? sp(0.0254) : sp(0.001));
+  const double denhMetres = denh * (input.isEnglish() ? kMetresPerInch : kMetresPerMillimetre);
   const double fillingRatio = std::min(1.0, std::pow(denhMetres / 1.5, sp(0.2)));
   const double diameterRatio = denh / input.outerDiameter;
   return 1.0 - fillingRatio * diameterRatio * diameterRatio;
@@ -61,7 +60,7 @@ void computeUwaShaftFriction(const EngineInput& input, DiscreteModel& model, Cpt
     };
     F = {friction(model.stressTop(i)), friction(model.stressBottom(i))};
   }
-  publishConeMethodNotes(input, model, cpt, kUwaMethod, methodNotes, notes);
+  publishConeMethodNotes(input, model, cpt, Method::Uwa, methodNotes, notes);
   std::vector<NodePair> tzFriction = unitFriction;
   finishConeMethodFriction(input, model, std::move(unitFriction), std::move(tzFriction), result);
 }

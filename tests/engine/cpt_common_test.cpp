@@ -29,10 +29,10 @@ struct ConeCase {
   const char* name;
   int unitSystem;
   int soilType;
-  double layerQc;      // psf or kPa, as the layer data hold it
-  double cptQc;        // ksf or kPa in the CPT data file; 0: no file
-  bool endBearingPa;   // which atmospheric pressure the asking rule holds
-  double expectedQc;   // ksf or kPa
+  double layerQc;     // psf or kPa, as the layer data hold it
+  double cptQc;       // ksf or kPa in the CPT data file; 0: no file
+  bool endBearingPa;  // which atmospheric pressure the asking rule holds
+  double expectedQc;  // ksf or kPa
   ConeSource source;
 };
 
@@ -57,6 +57,7 @@ TEST_P(SegmentCone, ComesFromTheRightSourceInWorkingUnits) {
   EXPECT_EQ(q.source, c.source) << c.name;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Sources, SegmentCone,
     ::testing::Values(
@@ -77,11 +78,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Clay without either: 15·cu = 15 × 1.5 ksf (cu 1500 psf).
         ConeCase{"english clay from cu", 1, 2, 0, 0, false, 22.5, ConeSource::UndrainedStrength},
         ConeCase{"si clay from cu", 2, 2, 0, 0, true, 22500.0, ConeSource::UndrainedStrength}));
+// clang-format on
 
 // ---------------------------------------------------------------------------
 // Interface friction angle by plasticity index.
 
 TEST(InterfaceFrictionAngle, FollowsTheChart) {
+  // clang-format off
   struct {
     double pi, delta;
   } cases[] = {
@@ -90,6 +93,7 @@ TEST(InterfaceFrictionAngle, FollowsTheChart) {
       {47.5, 14.95},  // between 15.2 and 14.7
       {62.5, 11.9}, {80.0, 8.5},  {120.0, 8.5},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_NEAR(interfaceFrictionAngle(c.pi), c.delta, 1e-5) << c.pi;
 }
 
@@ -121,9 +125,13 @@ TEST_P(ClayRule, FrictionAndReportLines) {
   p.increment = 0.5;
   Layer clay = Layer::clay(30, 1000, c.cr, 110);
   clay.ysr = c.ysr;
-  clay.pi = c.pi;
+  clay.pi = c.pi < 0 ? 0 : c.pi;
   p.layers = {clay};
   ConeFixture f(p);
+  // A negative plasticity index is refused when the project is read; the rule
+  // still guards against one handed to it directly.
+  if (c.pi < 0)
+    for (int i = 1; i <= f.model().segmentCount(); ++i) f.model().segment(i)[kPiOrFUser] = c.pi;
   ReportNotes notes;
   const NodePair F = clayRuleFriction(f.input(), f.model(), c.segment, notes);
   EXPECT_NEAR(F.bottom, c.bottomFriction, 1e-5) << c.name;
@@ -136,6 +144,7 @@ TEST_P(ClayRule, FrictionAndReportLines) {
 }
 
 // Kc = (2 − 0.625·log10(cu/cr))·YSR^0.42·(h/R*)^−0.2, F = 0.8·σ'v·Kc·tan δ.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, ClayRule,
     ::testing::Values(
@@ -156,6 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClayCase{"negative plasticity index", 2, 500, 2, -1, 0.0794364, kNoPlasticIndexMessage},
         // No yield stress ratio: no friction, and a warning.
         ClayCase{"no yield stress ratio", 2, 500, 0, 30, 0.0, kNoYieldStressRatioNote}));
+// clang-format on
 
 // Silt data carry no yield stress ratio (the field holds the blow count):
 // the rule gives no friction and says so, whatever the blow count.
@@ -202,6 +212,7 @@ TEST_P(ClayConeBearing, ByPlugAndDrainage) {
   EXPECT_NEAR(clayConeEndBearing(f.input(), f.model().segment(10), 100.0), c.q, 1e-5) << c.name;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, ClayConeBearing,
     ::testing::Values(ClayBearingCase{"closed, undrained", 0, 0, 0, 80.0},
@@ -212,6 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClayBearingCase{"declared unplugged, undrained", 22.5, 2, 0, 100.0},
                       ClayBearingCase{"declared unplugged, drained", 22.5, 2, 1, 160.0},
                       ClayBearingCase{"open, left to the program: 9 cu", 22.5, 0, 1, 13.5}));
+// clang-format on
 
 }  // namespace
 }  // namespace kestro

@@ -6,6 +6,7 @@
 
 #include "blow_count_friction.h"
 #include "model_fixture.h"
+#include "soil_column.h"
 
 namespace kestro {
 namespace {
@@ -30,7 +31,8 @@ TEST_P(Snapping, MovesOnlyTheThinLayerBoundary) {
   const SnapCase& c = GetParam();
   auto profile = profileAt(c.depths);
   snapThinLayers(profile, 1.0);
-  for (size_t i = 0; i < c.expected.size(); ++i) EXPECT_DOUBLE_EQ(profile[i].depth(), c.expected[i]) << c.name << " point " << i;
+  for (size_t i = 0; i < c.expected.size(); ++i)
+    EXPECT_DOUBLE_EQ(profile[i].depth(), c.expected[i]) << c.name << " point " << i;
   snapThinLayers(profile, 1.0);  // a second pass changes nothing
   for (size_t i = 0; i < c.expected.size(); ++i) EXPECT_DOUBLE_EQ(profile[i].depth(), c.expected[i]) << c.name;
 }
@@ -82,6 +84,7 @@ struct PhiCase {
 };
 
 TEST(FrictionAngleFromBlowCount, ChartValues) {
+  // clang-format off
   const PhiCase cases[] = {
       //  N     p psi  φ
       {8, 30, 31},             // 20 < p < 40, 6 < N < 10
@@ -97,7 +100,9 @@ TEST(FrictionAngleFromBlowCount, ChartValues) {
       {8, 50, 30.5},           // chosen: 30° at N = 6 rising to the chart's 31° at N = 10
       {95, 50, 44},            // chosen: the chart's last value
   };
-  for (const auto& c : cases) EXPECT_NEAR(frictionAngleFromBlowCount(c.n, c.p), c.phi, 1e-9) << "N " << c.n << " p " << c.p;
+  // clang-format on
+  for (const auto& c : cases)
+    EXPECT_NEAR(frictionAngleFromBlowCount(c.n, c.p), c.phi, 1e-9) << "N " << c.n << " p " << c.p;
 }
 
 TEST(DiscreteModel, MissingFrictionAngleComesFromTheBlowCount) {
@@ -137,6 +142,71 @@ TEST(DiscreteModel, StressThresholdNeverReachedSetsNoLimit) {
   for (int i : {2, 20, 40}) EXPECT_DOUBLE_EQ(f.model.limitedStress(2 * i - 1), f.model.stressBottom(i));
 }
 
+// Option 1 fixes the critical depth at the bottom of the first segment whose
+// stress exceeds 3.5 ksf, in SI 167.58 kPa (the USACE end bearing uses 168).
+// γ' = 125 pcf on 1 ft segments gives 3.5 ksf exactly at 28 ft: the critical
+// depth is 29 ft and the stress held below it 3.375 + 2·0.125 = 3.625 ksf
+// (extrapolated from the top of the segment above). γ' = 10.5 kN/m³ on 0.5 m
+// segments gives 162.75 kPa at 15.5 m and 168 kPa at 16 m: the critical depth
+// is 16 m and the stress held 157.5 + 1.0·10.5 = 168 kPa.
+TEST(DiscreteModel, StressThresholdOfTheLimitedStress) {
+  struct Row {
+    UnitSystem units;
+    double gamma, increment;
+    double heldStress;
+  };
+  // clang-format off
+  const Row rows[] = {
+      {UnitSystem::English, 125,  1.0, 3.625},
+      {UnitSystem::SI,      10.5, 0.5, 168.0},
+  };
+  // clang-format on
+  for (const Row& row : rows) {
+    EngineInput in = pileInput(30, 45);
+    if (row.units == UnitSystem::SI) useSiUnits(in, 305);
+    in.incrementLength = row.increment;
+    in.criticalDepthOption = 1;
+    const SoilColumn c(in, {SoilLayer::sand(0, 45, 34, row.gamma)});
+    const int deep = c.model.segmentCount() - 1;
+    EXPECT_NEAR(c.model.limitedStress(2 * deep - 1), row.heldStress, 1e-9 * row.heldStress) << row.gamma;
+  }
+}
+
+// The user's unit values of a segment are reduced by the tension factor under
+// tension, in either unit system, and never under compression (even when the
+// file carries a factor): 2000 psf is 2 ksf, 100 kPa stays 100 kPa.
+TEST(DiscreteModel, UserUnitValuesTakeTheTensionFactorOnlyUnderTension) {
+  struct Row {
+    int unitSystem;
+    int loadDirection;
+    double userValue;  // psf or kPa, both unit values
+    double expected;   // ksf or kPa
+  };
+  // clang-format off
+  const Row rows[] = {
+      {1, 1, 2000, 1.4},  // English, tension
+      {1, 0, 2000, 2.0},  // English, compression with a factor of 0.7 in the file
+      {2, 1, 100,  70.0}, // SI, tension
+      {2, 0, 100,  100.0},
+  };
+  // clang-format on
+  for (const Row& row : rows) {
+    ProjectSpec p;
+    p.unitSystem = row.unitSystem;
+    p.loadDirection = row.loadDirection;
+    p.tensionFactor = 0.7;
+    p.methods = {0, 0, 0, 0, 1, 0, 0, 0, 0};
+    p.loadTransferMethod = 5;
+    Layer sand = Layer::sand(80, 32, row.unitSystem == 1 ? 60 : 9.5);
+    sand.fUser = row.userValue;
+    sand.qUser = row.userValue;
+    p.layers = {sand};
+    const ModelFixture f(p);
+    EXPECT_NEAR(f.model.segment(10)[kFUser], row.expected, 1e-12 * row.expected) << row.unitSystem << row.loadDirection;
+    EXPECT_NEAR(f.model.segment(10)[kQUser], row.expected, 1e-12 * row.expected) << row.unitSystem << row.loadDirection;
+  }
+}
+
 TEST(DiscreteModel, DensityCriticalDepthFromTheSand) {
   ProjectSpec p = twoLayerProject();
   p.criticalDepthOption = 0;
@@ -153,7 +223,7 @@ TEST(DiscreteModel, PenetrationGridAndSegmentWalk) {
   EXPECT_EQ(f.model.lastStep(), 20);
   EXPECT_DOUBLE_EQ(f.model.penetration(20), 20.0);
   EXPECT_EQ(f.model.segmentAt(0.0), 1);
-  EXPECT_EQ(f.model.segmentAt(1.0), 1);   // a boundary belongs to the segment above
+  EXPECT_EQ(f.model.segmentAt(1.0), 1);        // a boundary belongs to the segment above
   EXPECT_EQ(f.model.segmentAt(1.0000001), 1);  // within the tolerance
   EXPECT_EQ(f.model.segmentAt(1.5), 2);
   EXPECT_EQ(f.model.soilTypeAtStep(10), 1.0);

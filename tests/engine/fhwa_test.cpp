@@ -111,6 +111,7 @@ TEST(FhwaClay, AdhesionCaseFromTheSoilAbove) {
     AdhesionCase expected;
     double cu;
   };
+  // clang-format off
   const Row rows[] = {
       {"sand over clay", {SoilLayer::sand(0, 10, 30), SoilLayer::clay(10, 60, 1.0)}, 11, AdhesionCase::SandOverClay, 1.0},
       {"deep in a clay run below sand", {SoilLayer::sand(0, 10, 30), SoilLayer::clay(10, 60, 1.0)}, 25,
@@ -124,12 +125,44 @@ TEST(FhwaClay, AdhesionCaseFromTheSoilAbove) {
        {SoilLayer::clay(0, 10, 0.5), SoilLayer::sand(10, 20, 30), SoilLayer::clay(20, 60, 2.0)}, 21,
        AdhesionCase::SandOverClay, 2.0},
   };
+  // clang-format on
   for (const Row& row : rows) {
     SoilColumn c(pileInput(40, 60), row.layers);
     const MethodResult r = runFhwa(c);
     const double alpha = fhwaAdhesionFactor(row.expected, row.cu, 0);
     EXPECT_NEAR(r.unitFriction[static_cast<size_t>(row.segment)].top, alpha * row.cu, 1e-9) << row.what;
     EXPECT_NEAR(r.unitFriction[static_cast<size_t>(row.segment)].bottom, alpha * row.cu, 1e-9) << row.what;
+  }
+}
+
+// Clay at the surface takes its adhesion case at the second segment from the
+// cu of the first: soft clay over stiff clay below 0.8 ksf (in SI below
+// 0.8 ksf = 38.304 kPa, the chart reading cu/47.88), stiff clay from there on.
+// Each pair of rows straddles the threshold; α is read at the segment's own cu.
+// (The threshold is held in single precision, 0.8000000119: 800 psf exactly
+// counts as soft clay.)
+TEST(FhwaClay, SoftClayThresholdIsACuOfPointEightKsfAbove) {
+  struct Row {
+    UnitSystem units;
+    double cu;  // ksf or kPa, the whole layer
+    AdhesionCase expected;
+  };
+  // clang-format off
+  const Row rows[] = {
+      {UnitSystem::English, 0.799, AdhesionCase::SoftClayOverStiffClay},
+      {UnitSystem::English, 0.801, AdhesionCase::StiffClay},
+      {UnitSystem::SI,      38.30, AdhesionCase::SoftClayOverStiffClay},
+      {UnitSystem::SI,      38.31, AdhesionCase::StiffClay},
+  };
+  // clang-format on
+  for (const Row& row : rows) {
+    EngineInput in = pileInput(40, 60);
+    const bool si = row.units == UnitSystem::SI;
+    if (si) useSiUnits(in, 305);
+    SoilColumn c(in, {SoilLayer::clay(0, 60, row.cu, si ? 9 : 50)});
+    const MethodResult r = runFhwa(c);
+    const double cuKsf = si ? row.cu / 47.88 : row.cu;
+    EXPECT_NEAR(r.unitFriction[2].top, fhwaAdhesionFactor(row.expected, cuKsf, 0) * row.cu, 1e-6 * row.cu) << row.cu;
   }
 }
 
@@ -217,7 +250,7 @@ TEST(FhwaAccumulation, TensionLrfdAndLoadTransfer) {
   for (size_t k : {1u, 10u, 20u}) {
     EXPECT_NEAR(t.skinFriction[k], 0.7 * c.skinFriction[k], 1e-9);
     EXPECT_NEAR(c.loadTransferFriction[k] * 0.8, c.skinFriction[k], 1e-9);  // unfactored
-    EXPECT_DOUBLE_EQ(t.loadTransferFriction[k], t.skinFriction[k]);        // reduced resistance asked
+    EXPECT_DOUBLE_EQ(t.loadTransferFriction[k], t.skinFriction[k]);         // reduced resistance asked
   }
 }
 
@@ -227,6 +260,7 @@ TEST(FhwaEndBearing, SandByChartsAndLimits) {
     bool english;
     double stress, qmax, q;
   };
+  // clang-format off
   const Row rows[] = {
       {true, 0.5, kNoLimit, 0.5 * 0.58 * 30},
       {true, 1.0, kNoLimit, 2 * 6.66},
@@ -234,6 +268,7 @@ TEST(FhwaEndBearing, SandByChartsAndLimits) {
       {false, 30.0, kNoLimit, 30.0 * 0.58 * 30},
       {false, 40.0, kNoLimit, 2 * 47.88 * 6.66},  // SI: the ksf chart limit in kPa
   };
+  // clang-format on
   for (const Row& row : rows) {
     EngineInput in = pileInput(20, 40);
     if (!row.english) {
@@ -244,7 +279,7 @@ TEST(FhwaEndBearing, SandByChartsAndLimits) {
     SoilLayer sand = SoilLayer::sand(0, 40, 30);
     sand.qmax = row.qmax;
     SoilColumn c(in, {sand});
-    EXPECT_NEAR(fhwaSandEndBearing(c.input, c.model.segment(3), row.stress), row.q, 1e-4 * row.q) << row.stress;
+    EXPECT_NEAR(fhwaSandEndBearing(c.input, c.model.segment(3)).at(row.stress), row.q, 1e-4 * row.q) << row.stress;
   }
 
   SoilColumn clay(pileInput(20, 40), {SoilLayer::clay(0, 40, 1.5)});

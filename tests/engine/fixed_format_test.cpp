@@ -4,7 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <locale>
+#include <string>
 
 namespace kestro::fmt {
 namespace {
@@ -24,6 +29,7 @@ TEST_P(FixedPointField, Formats) {
   EXPECT_EQ(F(c.value, c.width, c.digits), c.expected) << c.descriptor << " of " << c.value;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, FixedPointField,
     ::testing::Values(
@@ -46,6 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"F4.2",     -0.5,        4,  2, "-.50"},
         FieldCase{"F7.2",     1e12,        7,  2, "*******"},
         FieldCase{"F10.2",    9999999.0,   10, 2, "9999999.00"}));
+// clang-format on
 
 class ExponentField : public ::testing::TestWithParam<FieldCase> {};
 
@@ -54,6 +61,7 @@ TEST_P(ExponentField, Formats) {
   EXPECT_EQ(E(c.value, c.width, c.digits), c.expected) << c.descriptor << " of " << c.value;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExponentField,
     ::testing::Values(
@@ -70,6 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"E9.3",     -1.5,        9,  3, "-.150E+01"},   // the leading zero gives way
         FieldCase{"E10.3",    1.0e-120,    10, 3, " 0.100-119"},  // a three-digit exponent drops the E
         FieldCase{"E8.3",     -1.5,        8,  3, "********"}));
+// clang-format on
 
 TEST(IntegerField, PadsZeroFillsAndOverflows) {
   EXPECT_EQ(I(7, 2, 2), "07");
@@ -101,6 +110,83 @@ TEST(FixedPointField, IgnoresACommaLocale) {
   EXPECT_EQ(F(3.14159, 7, 2), "   3.14");
   EXPECT_EQ(E(0.02148, 16, 4), "      0.2148E-01");
   std::setlocale(LC_ALL, "C");
+}
+
+// The fields round the exact binary value half away from zero. The reference
+// rounds the exact decimal expansion that printf writes at a precision every
+// double fits in. The values sweep the magnitudes of the files, with many
+// decimal ties (k + 0.5 units of the last place, most of them just off the tie
+// in binary) and exact binary ties.
+
+// The first `keep` digits of a digit string rounded half away from zero by the
+// digits after them; one digit longer when the rounding carries.
+std::string roundDigits(std::string digits, size_t keep) {
+  const bool up = digits[keep] >= '5';
+  digits.resize(keep);
+  if (!up) return digits;
+  size_t i = digits.size();
+  while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+  if (i == 0) return "1" + digits;
+  ++digits[i - 1];
+  return digits;
+}
+
+struct Sequence {
+  std::uint64_t state;
+  std::uint64_t next() {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    return state >> 11;
+  }
+};
+
+TEST(FixedPointField, RoundsTheExactValueLikeItsDecimalExpansion) {
+  Sequence random{12345};
+  for (int i = 0; i < 20000; ++i) {
+    const int decimals = 1 + static_cast<int>(random.next() % 3);
+    const double unit = std::pow(10.0, -decimals);
+    double v = 0;
+    switch (i % 3) {
+      case 0: v = (static_cast<double>(random.next() % 100000000) + 0.5) * unit; break;  // decimal ties
+      case 1: v = static_cast<double>(random.next() % 4000000) / 64.0; break;            // binary ties
+      default:
+        v = static_cast<double>(random.next() % 1000000000) * 1e-4 *
+            std::pow(10.0, static_cast<int>(random.next() % 6));
+    }
+    char buf[1500];
+    std::snprintf(buf, sizeof buf, "%.1100f", v);
+    const std::string exact(buf);
+    const size_t point = exact.find('.');
+    std::string expected = roundDigits(exact.substr(0, point) + exact.substr(point + 1), point + decimals);
+    expected.insert(expected.size() - static_cast<size_t>(decimals), ".");
+    while (expected.size() > static_cast<size_t>(decimals) + 2 && expected[0] == '0') expected.erase(0, 1);
+    const std::string field = F(v, 40, decimals);
+    EXPECT_EQ(field.substr(field.find_first_not_of(' ')), expected) << v << " F." << decimals;
+  }
+}
+
+TEST(ExponentField, RoundsTheExactValueLikeItsDecimalExpansion) {
+  Sequence random{54321};
+  for (int i = 0; i < 20000; ++i) {
+    const int digits = 3 + static_cast<int>(random.next() % 2);
+    // d significant digits and a half, scaled by a power of ten: ties in decimal.
+    const double v = (static_cast<double>(random.next() % 9000 + 1000) + 0.5) *
+                     std::pow(10.0, static_cast<int>(random.next() % 16) - 12);
+    char buf[1600];
+    std::snprintf(buf, sizeof buf, "%.800e", v);
+    const std::string exact(buf);
+    const size_t e = exact.find('e');
+    int exponent = std::atoi(exact.c_str() + e + 1) + 1;
+    std::string mantissa = roundDigits(exact.substr(0, 1) + exact.substr(2, e - 2), static_cast<size_t>(digits));
+    if (mantissa.size() > static_cast<size_t>(digits)) {  // 0.99995 carries into a new digit
+      mantissa.pop_back();
+      ++exponent;
+    }
+    char expected[32];
+    std::snprintf(expected, sizeof expected, "0.%sE%c%02d", mantissa.c_str(), exponent < 0 ? '-' : '+',
+                  std::abs(exponent));
+    const std::string field = E(v, 20, digits);
+    EXPECT_EQ(field.substr(field.find_first_not_of(' ')), expected) << v << " E." << digits;
+  }
 }
 
 }  // namespace

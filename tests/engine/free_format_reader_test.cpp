@@ -8,16 +8,54 @@
 namespace kestro {
 namespace {
 
-TEST(FreeFormatReader, GroupSpansLinesAndSkipsTheRestOfItsLastLine) {
-  FreeFormatReader in("f.ks6d", "Title\r\n1 2\r\n3 extra words\r\n4\r\n");
+TEST(FreeFormatReader, AGroupStandsOnItsOwnLine) {
+  FreeFormatReader in("f.ks6d", "Title\r\n1 2 3 \r\n\r\n   \r\n4\r\n");
   EXPECT_EQ(in.textLine(8, "title"), "Title   ");
   in.beginGroup();
   EXPECT_EQ(in.integer("a"), 1);
   EXPECT_EQ(in.integer("b"), 2);
-  EXPECT_EQ(in.integer("c"), 3);  // continues on the next line
-  in.endGroup();                  // "extra words" are ignored
-  EXPECT_EQ(in.integerGroup("d"), 4);
+  EXPECT_EQ(in.integer("c"), 3);
+  in.endGroup();                       // trailing blanks are part of the line
+  EXPECT_EQ(in.integerGroup("d"), 4);  // blank lines between groups are passed over
 }
+
+// A value missing from a line is reported at that line; so is a line holding
+// more values than its group (the sign of a wrong count above it).
+struct LayoutCase {
+  const char* name;
+  const char* text;
+  const char* message;
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+
+class GroupLayout : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(GroupLayout, IsReportedAtTheLine) {
+  const LayoutCase& c = GetParam();
+  FreeFormatReader in("f", c.text);
+  try {
+    in.beginGroup();
+    in.integer("first");
+    in.integer("second");
+    in.integer("pile type");
+    in.endGroup();
+    in.integerGroup("next group");
+    FAIL() << "no error";
+  } catch (const InputError& e) {
+    EXPECT_EQ(e.lines()[1], c.message);
+  }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GroupLayout,
+    ::testing::Values(
+        LayoutCase{"a value missing",      "1 2\n3\n",     "AT LINE 1: PILE TYPE IS MISSING: THE LINE ENDS AFTER 2 VALUES"},
+        LayoutCase{"a value too many",     "1 2 3 4\n5\n", "AT LINE 1: \"4\" FOLLOWS PILE TYPE ON ITS LINE; EACH GROUP OF VALUES STANDS ON A LINE OF ITS OWN"},
+        LayoutCase{"the file ends",        "1 2 3\n",      "AT LINE 2: UNEXPECTED END OF FILE, EXPECTED NEXT GROUP"},
+        LayoutCase{"control characters",   "1 2 \x1b[2J\n", "AT LINE 1: EXPECTED AN INTEGER FOR PILE TYPE, FOUND \"\\x1B[2J\""}));
+// clang-format on
 
 TEST(FreeFormatReader, SeparatorsAreBlanksTabsAndCommas) {
   FreeFormatReader in("f", "  1.5,\t2 , 3e2  \n");
@@ -56,6 +94,7 @@ TEST_P(NumberWords, ParseAsTheyShould) {
   }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, NumberWords,
     ::testing::Values(
@@ -75,7 +114,18 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"inf",        false, 0,        false, 0},
         NumberCase{"1e999",      false, 0,        false, 0},
         NumberCase{"3000000000", true,  3e9,      false, 0},  // beyond a 32-bit integer
+        // Short numbers are read by one exact multiplication or division, the
+        // rest by the general parser: both read alike.
+        NumberCase{"1.e5",       true,  1e5,      false, 0},
+        NumberCase{"-.5",        true,  -0.5,     false, 0},
+        NumberCase{"1E005",      true,  1e5,      false, 0},
+        NumberCase{"0.1",        true,  0.1,      false, 0},
+        NumberCase{"1234567890123456789", true, 1234567890123456789.0, false, 0},  // beyond 15 digits
+        NumberCase{"1e-30",      true,  1e-30,    false, 0},
+        NumberCase{"1.2.3",      false, 0,        false, 0},
+        NumberCase{"1e",         false, 0,        false, 0},
         NumberCase{"",           false, 0,        false, 0}));
+// clang-format on
 
 TEST(FreeFormatReader, ErrorsNameTheFileTheLineAndTheExpectation) {
   FreeFormatReader in("/p/x.ks6d", "1\n2 abc\n");
@@ -94,10 +144,9 @@ TEST(FreeFormatReader, ErrorsNameTheFileTheLineAndTheExpectation) {
 
 TEST(FreeFormatReader, EndOfFileIsAnError) {
   FreeFormatReader in("f", "1\n");
-  in.beginGroup();
-  in.integer("a");
+  in.integerGroup("a");
   try {
-    in.integer("pile type");
+    in.integerGroup("pile type");
     FAIL() << "no error";
   } catch (const InputError& e) {
     EXPECT_EQ(e.lines()[1], "AT LINE 2: UNEXPECTED END OF FILE, EXPECTED PILE TYPE");

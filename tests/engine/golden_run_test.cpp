@@ -59,8 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"api-open-pipe-end-section-english"},
         // Closed pipe 610 mm in tension (factor 0.75), API and the general method, user values for
         // load transfer, reduced resistance, cross-section areas along the pile.
-        // By hand: general skin friction at 2 m = Σ f_user at the mid-depths 0.25..1.75 m
-        // · π · 0.61 · 0.5 · 0.9 = 147.5 · 0.8623 = 127.2 kN; self weight at 2 m
+        // By hand: general skin friction at 2 m = 0.75 (tension factor) · Σ f_user at the mid-depths
+        // 0.25..1.75 m · π · 0.61 · 0.5 · 0.9 = 0.75 · 147.5 · 0.8623 = 95.4 kN; self weight at 2 m
         // = A·γ·0.1 + A·(γ − 9.8)·1.9 with A = π/4 · 0.61² = 0.2922 m² and γ = 76.97 kN/m³, 39.55 kN,
         // times the bearing factor 0.8: 31.6 kN, in both tables.
         GoldenCase{"closed-tension-user-area-table-si"},
@@ -86,7 +86,15 @@ INSTANTIATE_TEST_SUITE_P(
         // UWA load transfer. By hand: Fugro tension friction at 10 ft = 0.045·qc·(σ'v/pa)^0.15·
         // (h/R*)^−0.85 with qc = 131.8 ksf, σ'v = 0.588 ksf, pa = 2.0885546 ksf, h = 708 in,
         // R* = 18·√(1 − (33/36)²) = 7.19 in: 0.099 ksf; self weight at 10 ft: 2.5 kips.
-        GoldenCase{"cpt-methods-layer-qc-tension-english"}));
+        GoldenCase{"cpt-methods-layer-qc-tension-english"},
+        // Closed pipe 457 mm, 20 m embedded under a 1 m stick-up, two sands, USACE and API with USACE
+        // load transfer (its SI curve family), stress-threshold critical depth, every third row printed.
+        // By hand: USACE unit friction at 4.5 m = 1.25 · 47.25 kPa · tan(0.75 · 32.354°) = 26.63 kPa
+        // (K = 1.25 with API selected); the first soil curve (φ = 32, k = 10,000 psf/in) puts
+        // 2.290 kPa at 0.01 in, so Tp = 91.71 psf and at 10 in t = 10/(10/91.71 + 1e-4)/20.89 = 4.386 kPa
+        // at 10/39.37 = 0.2540 m; the Q-w curve (φ = 37 at the deepest curve) gives at 0.0001/39.79 m
+        // 1644.9 kN · (2.513e-6/(0.05 · 0.457))^0.333 = 79.05 kN.
+        GoldenCase{"usace-load-transfer-sand-si"}));
 
 }  // namespace
 }  // namespace kestro

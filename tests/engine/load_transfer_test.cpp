@@ -52,6 +52,29 @@ TEST(CurveShapes, UsaceClayCurveIsTheSameInBothUnitSystems) {
   EXPECT_NEAR(sandSi.movement[9] * 39.37, 10.0, 1e-5);
 }
 
+// The USACE sand curve is a hyperbola in psf: in SI the peak in kPa is turned
+// into psf with 20.89 and the loads back, the movements from inches with
+// 39.37. Peak 50 kPa, φ = 32 (k = 10,000 psf/in), worked by hand:
+// t = z/(z/(50·20.89) + 1/10000)/20.89 at z = 0.01, 0.08 and 10 in.
+TEST(CurveShapes, UsaceSandCurveInSiConvertsThroughPsf) {
+  const CurvePoints p = sandTzShape(50.0, 32, CurveFamily::Usace, {false, 0.6096});
+  struct Row {
+    size_t point;
+    double movementM, loadKpa;
+  };
+  // clang-format off
+  const Row rows[] = {
+      {1, 0.01 / 39.37, 4.368720},
+      {5, 0.08 / 39.37, 21.686094},
+      {9, 10.0 / 39.37, 49.483149},
+  };
+  // clang-format on
+  for (const Row& row : rows) {
+    EXPECT_NEAR(p.movement[row.point], row.movementM, 1e-6 * row.movementM) << row.point;
+    EXPECT_NEAR(p.load[row.point], row.loadKpa, 1e-6 * row.loadKpa) << row.point;
+  }
+}
+
 // One curve per depth, each linear up to its peak at 0.1 in.
 std::vector<TzCurve> uniformCurves(double totalLength, double peak) {
   std::vector<TzCurve> curves;

@@ -1,12 +1,12 @@
 // The run sequence: hand-off file, files of the run, input checks, statuses.
-#include "run.h"
-
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <cstdio>
+#include <map>
 
 #include "engine_test_support.h"
+#include "run.h"
 #include "run_status.h"
 
 namespace kestro {
@@ -21,8 +21,7 @@ std::string project(const std::string& soilBottom) {
               soilBottom +
               " 0\n0.0 1 0.8 55 30 20 \n0 0 0.0 0 0.0 0.0 0 0 0 1 1 \n20 1 0.8 58 31 20 \n"
               "0 0 0.0 0 0.0 0.0 0 0 0 1 1 \n20 2 0.0 50 0.0 0.0 \n0 0 1000 600 1.5 25 0 0 0 1 1 \n" +
-              soilBottom +
-              " 2 0.0 50 0.0 0.0 \n0 0 1800 1000 1.2 25 0 0 0 1 1 \n0\n0 1\n0 0\n2 0\n0 0\n0 0\n0 0\n");
+              soilBottom + " 2 0.0 50 0.0 0.0 \n0 0 1800 1000 1.2 25 0 0 0 1 1 \n0\n0 1\n0 0\n2 0\n0 0\n0 0\n0 0\n");
 }
 
 TEST(RunSequence, RequestsOtherThanEightTouchNothing) {
@@ -47,26 +46,64 @@ TEST(RunSequence, ProfileEndingExactlyAtTheRequiredDepthRuns) {
   EXPECT_NE(console.find("         COMPUTATION IS PROCEEDING........"), std::string::npos);
 }
 
-TEST(RunSequence, ShallowProfileStopsWithTheReportMessage) {
+// The soil must reach 64 ft. When its deepest point does not, the run stops
+// (status 1) with that message on the console and at the end of the report:
+// computing would invent the soil below. When the points reach but the
+// profile depth of the file does not, the report ends with that message.
+// Either way the plot data file is emptied, never left stale.
+struct ShallowCase {
+  const char* name;
+  std::string text;
+  const char* reportTail;
+  bool onConsole;
+};
+
+void PrintTo(const ShallowCase& c, std::ostream* os) { *os << c.name; }
+
+const char* const kNoSoilMessage =
+    "\r\n\r\n\r\n          COMPUTATION DOES NOT PROCEED BECAUSE NO SOIL INFORMATION\r\n"
+    "          WAS PROVIDED AT THE DEPTH      64.00 FT.\r\n"
+    "          PLEASE NOTE THAT SOIL SHOULD EXTEND AT LEAST THE \r\n"
+    "           PILE LENGTH PLUS TWO PILE DIAMETERS\r\n";
+const char* const kShallowProfileMessage =
+    "\r\n\r\n          COMPUTATION DOES NOT PROCEED BECAUSE THE DEEPEST SOIL PROFILE   63.99 FT.\r\n"
+    "          IS LESS THAN PILE EMBEDDED LENGTH PLUS TWO TIMES THE PILE DIAMETER      64.00 FT.\r\n";
+
+// The project with its profile depth (record 9) and its deepest point apart.
+std::string projectWithDepths(const std::string& recordDepth, const std::string& deepestPoint) {
+  std::string text = project(deepestPoint);
+  const std::string record = "\r\n" + deepestPoint + " 0\r\n";
+  text.replace(text.find(record), record.size(), "\r\n" + recordDepth + " 0\r\n");
+  return text;
+}
+
+class ShallowSoil : public ::testing::TestWithParam<ShallowCase> {};
+
+TEST_P(ShallowSoil, StopsTheRunWithItsMessage) {
+  const ShallowCase& c = GetParam();
   TempDir dir;
-  const RunFiles f = prepareRun(dir.path(), project("63.99"));
+  const RunFiles f = prepareRun(dir.path(), c.text);
   writeFile(f.plot, "stale results of an earlier run\r\n");
   std::string console;
   EXPECT_EQ(runEngine(f.handOff, &console), kStatusInputStop);
   const std::string report = readFile(f.report);
-  const std::string tail =
-      "\r\n\r\n          COMPUTATION DOES NOT PROCEED BECAUSE THE DEEPEST SOIL PROFILE   63.99 FT.\r\n"
-      "          IS LESS THAN PILE EMBEDDED LENGTH PLUS TWO TIMES THE PILE DIAMETER      64.00 FT.\r\n";
+  const std::string tail = c.reportTail;
   ASSERT_GE(report.size(), tail.size());
   EXPECT_EQ(report.substr(report.size() - tail.size()), tail);
-  EXPECT_EQ(readFile(f.plot), "");  // emptied, never stale
-  EXPECT_NE(console.find("\n\n\n          COMPUTATION DOES NOT PROCEED BECAUSE NO SOIL INFORMATION\n"
-                         "          WAS PROVIDED AT THE DEPTH      64.00 FT.\n"
-                         "          PLEASE NOTE THAT SOIL SHOULD EXTEND AT LEAST THE \n"
-                         "           PILE LENGTH PLUS TWO PILE DIAMETERS\n"),
-            std::string::npos)
+  EXPECT_EQ(readFile(f.plot), "");
+  EXPECT_EQ(console.find("COMPUTATION DOES NOT PROCEED BECAUSE NO SOIL INFORMATION") != std::string::npos, c.onConsole)
       << console;
+  EXPECT_EQ(console.find("COMPUTATION IS PROCEEDING"), std::string::npos) << console;
 }
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Profiles, ShallowSoil,
+    ::testing::Values(
+        ShallowCase{"points and profile depth too shallow", project("63.99"),                      kNoSoilMessage,         true},
+        ShallowCase{"deepest point too shallow",            projectWithDepths("85", "63.99"),    kNoSoilMessage,         true},
+        ShallowCase{"profile depth too shallow",            projectWithDepths("63.99", "85"),    kShallowProfileMessage, false}));
+// clang-format on
 
 TEST(RunSequence, ReportStartsWithBannerFilesAndDate) {
   TempDir dir;
@@ -80,7 +117,9 @@ TEST(RunSequence, ReportStartsWithBannerFilesAndDate) {
       "                       and Short-term Settlement of Driven Piles \n"
       "                                 under Axial Loading. \n\n"
       "     =========================================================================\n\n\n"
-      "     Path to file locations      : " + dir.path().string() + "/\n"
+      "     Path to file locations      : " +
+      dir.path().string() +
+      "/\n"
       "     Name of input data file     : project.ks6d\n"
       "     Name of output file         : project.ks6o\n"
       "     Name of plot output file    : project.ks6p\n\n"
@@ -116,12 +155,72 @@ TEST_P(BadHandOff, EndsTheRunWithoutWritingAFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadHandOff,
+    ::testing::Values(HandOffCase{"line 4 not an integer",
+                                  "2014.6.8\n\n\nx\n@/project.ks6d\n@/project.ks6o\n@/project.ks6p\n@/project.cpt\n",
+                                  kStatusInputError},
+                      HandOffCase{"line 4 with a point",
+                                  "2014.6.8\n\n\n0.0\n@/project.ks6d\n@/project.ks6o\n@/project.ks6p\n@/project.cpt\n",
+                                  kStatusInputError},
+                      HandOffCase{"paths missing, nobody to ask", "2014.6.8\n\n\n0\n@/project.ks6d\n@/project.ks6o\n",
+                                  kStatusInputError},
+                      HandOffCase{"only the version", "2014.6.8\n", kStatusInputError},
+                      HandOffCase{"report path too long",
+                                  "2014.6.8\n\n\n0\n@/project.ks6d\n@/" + std::string(256, 'r') +
+                                      ".ks6o\n@/project.ks6p\n@/project.cpt\n",
+                                  kStatusInputError}));
+
+// An output path that names an input (or the other output) is refused before
+// anything is written: every file of the folder stays as it was. "@" stands
+// for the folder of the run; "link.ks6d" is a second name (a hard link) of the
+// project and "alias" a symbolic link to the folder.
+struct SharedFileCase {
+  const char* name;
+  const char* report;
+  const char* plot;
+  const char* said;  // in the console message
+};
+
+void PrintTo(const SharedFileCase& c, std::ostream* os) { *os << c.name; }
+
+class SharedFile : public ::testing::TestWithParam<SharedFileCase> {};
+
+TEST_P(SharedFile, IsRefusedAndNothingIsWritten) {
+  const SharedFileCase& c = GetParam();
+  TempDir dir;
+  const RunFiles f = prepareRun(dir.path(), project("85"));
+  fs::create_hard_link(f.project, dir.path() / "link.ks6d");
+  fs::create_directory_symlink(dir.path(), dir.path() / "alias");
+  auto at = [&](const char* name) { return (dir.path() / name).string(); };
+  writeFile(f.handOff, crlf("2014.6.8\n\n\n0\n" + f.project.string() + "\n" + at(c.report) + "\n" + at(c.plot) + "\n" +
+                            f.cpt.string() + "\n"));
+  std::map<fs::path, std::string> before;
+  for (const auto& entry : fs::directory_iterator(dir.path()))
+    if (entry.is_regular_file()) before[entry.path()] = readFile(entry.path());
+
+  std::string console;
+  EXPECT_EQ(runEngine(f.handOff, &console), kStatusInputError);
+  EXPECT_NE(console.find(c.said), std::string::npos) << console;
+  EXPECT_NE(console.find("NOTHING WAS WRITTEN"), std::string::npos) << console;
+  std::map<fs::path, std::string> after;
+  for (const auto& entry : fs::directory_iterator(dir.path()))
+    if (entry.is_regular_file()) after[entry.path()] = readFile(entry.path());
+  EXPECT_EQ(after, before);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Paths, SharedFile,
     ::testing::Values(
-        HandOffCase{"line 4 not an integer", "2014.6.8\n\n\nx\n@/project.ks6d\n@/project.ks6o\n@/project.ks6p\n@/project.cpt\n", kStatusInputError},
-        HandOffCase{"line 4 with a point", "2014.6.8\n\n\n0.0\n@/project.ks6d\n@/project.ks6o\n@/project.ks6p\n@/project.cpt\n", kStatusInputError},
-        HandOffCase{"paths missing, nobody to ask", "2014.6.8\n\n\n0\n@/project.ks6d\n@/project.ks6o\n", kStatusInputError},
-        HandOffCase{"only the version", "2014.6.8\n", kStatusInputError},
-        HandOffCase{"report path too long", "2014.6.8\n\n\n0\n@/project.ks6d\n@/" + std::string(256, 'r') + ".ks6o\n@/project.ks6p\n@/project.cpt\n", kStatusInputError}));
+        //             case                                    report                 plot                   message
+        SharedFileCase{"report is the project",                "project.ks6d",        "project.ks6p",        "THE REPORT FILE"},
+        SharedFileCase{"plot file is the project",             "project.ks6o",        "project.ks6d",        "IS ALSO THE PROJECT DATA FILE"},
+        SharedFileCase{"report is the CPT data file",          "project.cpt",         "project.ks6p",        "IS ALSO THE CPT DATA FILE"},
+        SharedFileCase{"plot file is the CPT data file",       "project.ks6o",        "project.cpt",         "IS ALSO THE CPT DATA FILE"},
+        SharedFileCase{"report and plot file are one",         "project.out",         "project.out",         "IS ALSO THE REPORT FILE"},
+        SharedFileCase{"the project spelled another way",      "./project.ks6d",      "project.ks6p",        "IS ALSO THE PROJECT DATA FILE"},
+        SharedFileCase{"the project under a second name",      "link.ks6d",           "project.ks6p",        "IS ALSO THE PROJECT DATA FILE"},
+        SharedFileCase{"the project through a linked folder",  "project.ks6o",        "alias/project.ks6d",  "IS ALSO THE PROJECT DATA FILE"}));
+// clang-format on
 
 // A hand-off file without its paths: with somebody at the console, the run
 // asks for the three files (the CPT data file is not asked for: no CPT points).
@@ -149,7 +248,8 @@ TEST(RunSequence, AsksForTheFilesWhenSomebodyIsThere) {
     std::string console;
     char buf[4096];
     for (size_t n = 0; (n = std::fread(buf, 1, sizeof buf, out)) > 0;) console.append(buf, n);
-    EXPECT_NE(console.find("\n\n       ENTER A FILE NAME FOR YOUR INPUT FILE.\n ENTER >\n"), std::string::npos) << console;
+    EXPECT_NE(console.find("\n\n       ENTER A FILE NAME FOR YOUR INPUT FILE.\n ENTER >\n"), std::string::npos)
+        << console;
     std::fclose(in);
     std::fclose(out);
   }

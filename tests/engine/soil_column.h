@@ -12,8 +12,8 @@ namespace kestro::testing {
 
 struct SoilLayer {
   double top = 0, bottom = 0;
-  double soilType = 1;        // 1 sand, 2 clay, 3 silt
-  double gamma = 100;         // pcf (English) or kN/m³ (SI)
+  double soilType = 1;  // 1 sand, 2 clay, 3 silt
+  double gamma = 100;   // pcf (English) or kN/m³ (SI)
   double k = 0, phi = 0, nq = 0;
   double cu = 0, cuBottom = -1;  // ksf or kPa; cuBottom < 0: uniform
   double cr = 0;
@@ -55,6 +55,13 @@ inline EngineInput pileInput(double embeddedLength, double soilDepth) {
   in.criticalDepthOption = 2;  // far below the pile unless a test asks otherwise
   in.criticalDepth = 1000;
   return in;
+}
+
+// The same pile in SI units (mm, m, kPa, kN/m³), with its diameter in mm.
+inline void useSiUnits(EngineInput& in, double outerDiameterMm) {
+  in.unitSystem = UnitSystem::SI;
+  in.unitSystemCode = 2;
+  in.outerDiameter = outerDiameterMm;
 }
 
 inline void setLayers(EngineInput& in, const std::vector<SoilLayer>& layers) {

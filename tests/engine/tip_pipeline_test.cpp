@@ -17,7 +17,6 @@ using namespace kestro::testing;
 class ConstantBearing : public TipRules {
  public:
   explicit ConstantBearing(double q) : q_(q) {}
-  MethodIndex index() const override { return MethodIndex::Api; }
   NodePair unitEndBearing(const DiscreteModel&, int) override { return {q_, q_}; }
   NodePair plugFriction(const DiscreteModel&, int) override { return {}; }
 
@@ -58,7 +57,6 @@ TEST(TipPipeline, BearingCapLimitsTheAveragedForce) {
 // Open pile: annulus bearing plus the friction of the plug inside the end section.
 class PlugRules : public TipRules {
  public:
-  MethodIndex index() const override { return MethodIndex::Api; }
   NodePair unitEndBearing(const DiscreteModel&, int) override { return {100.0, 100.0}; }
   NodePair plugFriction(const DiscreteModel&, int) override { return {1.0, 1.0}; }
 };
@@ -86,12 +84,13 @@ TEST_P(PlugDecision, ChoosesAndMarks) {
   const double annulus = 0.7853975 * (576.0 - 529.0) / 144.0 * 100.0;
   const double plugFriction = c.endSectionLength * 1.0 * 3.14159 * 23.0 / 12.0;
   EXPECT_EQ(r.mark[50], c.mark) << c.name;
-  const double expected = c.tip == PlugCase::Plugged ? plugged
+  const double expected = c.tip == PlugCase::Plugged          ? plugged
                           : c.tip == PlugCase::AnnulusAndPlug ? annulus + plugFriction
                                                               : annulus;
   EXPECT_NEAR(r.tip[50], expected, 1e-3) << c.name;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlugDecision,
     ::testing::Values(
@@ -102,6 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlugCase{"forced plugged never marks", 5, 1, kMarkNormal, PlugCase::Plugged},
         PlugCase{"forced unplugged always marks; the plug carries nothing", 50, 2, kMarkPlugFriction,
                  PlugCase::AnnulusOnly}));
+// clang-format on
 
 TEST(TipPipeline, TensionReplacesTheTipBySelfWeight) {
   ProjectSpec p = pipe(24, 23, 50);

@@ -50,8 +50,8 @@ TEST(UsaceAdhesion, FallsFromOneToHalf) {
     bool english;
     double alpha;
   } rows[] = {
-      {0.4, true, 1.0}, {0.5, true, 1.0}, {1.0, true, 0.75}, {1.5, true, 0.5}, {2.0, true, 0.5},
-      {24, false, 1.0}, {48, false, 0.75}, {72, false, 0.5}, {100, false, 0.5},
+      {0.4, true, 1.0}, {0.5, true, 1.0},  {1.0, true, 0.75}, {1.5, true, 0.5},  {2.0, true, 0.5},
+      {24, false, 1.0}, {48, false, 0.75}, {72, false, 0.5},  {100, false, 0.5},
   };
   for (const auto& row : rows) EXPECT_DOUBLE_EQ(usaceAdhesionFactor(row.cu, row.english), row.alpha) << row.cu;
 }
@@ -59,7 +59,8 @@ TEST(UsaceAdhesion, FallsFromOneToHalf) {
 TEST(UsaceBearingFactorChart, EndsPointsAndBetween) {
   struct {
     double phi, nq;
-  } rows[] = {{-5, 1.0}, {0, 1.0}, {2.5, 1.3}, {25, 15.2}, {34, 43.0}, {36, 56.0}, {47.5, 307.55}, {50, 415.1}, {60, 415.1}};
+  } rows[] = {{-5, 1.0},  {0, 1.0},       {2.5, 1.3},  {25, 15.2}, {34, 43.0},
+              {36, 56.0}, {47.5, 307.55}, {50, 415.1}, {60, 415.1}};
   for (const auto& row : rows) EXPECT_NEAR(usaceBearingFactor(row.phi), row.nq, 1e-4) << row.phi;
 }
 
@@ -200,6 +201,35 @@ TEST(UsaceEndBearing, StressThresholdDepthFoundByTheSideFriction) {
   const UsaceCriticalDepth none;
   const std::vector<NodePair> free = endBearing(c, r, none);
   EXPECT_NEAR(free[40].bottom, 40 * 0.125 * 43, 1e-4);
+}
+
+// The USACE critical depth of option 1 is the bottom of the first sand
+// segment whose stress exceeds 3.5 ksf, or in SI 168 kPa: a stress of exactly
+// that value does not. γ' = 125 pcf on 1 ft segments reaches 3.5 ksf at 28 ft;
+// γ' = 10.5 kN/m³ on 0.5 m segments reaches 168 kPa at 16 m (both exact in
+// binary), so the critical depth is one segment deeper.
+TEST(UsaceEndBearing, StressThresholdIsExceededNotReached) {
+  struct Row {
+    UnitSystem units;
+    double gamma, increment;
+    double criticalDepth;
+  };
+  // clang-format off
+  const Row rows[] = {
+      {UnitSystem::English, 125,  1.0, 29.0},
+      {UnitSystem::SI,      10.5, 0.5, 16.5},
+  };
+  // clang-format on
+  for (const Row& row : rows) {
+    EngineInput in = pileInput(30, 45);
+    if (row.units == UnitSystem::SI) useSiUnits(in, 305);
+    in.incrementLength = row.increment;
+    in.criticalDepthOption = 1;
+    SoilColumn c(in, {SoilLayer::sand(0, 45, 34, row.gamma)});
+    UsaceCriticalDepth depth;
+    runUsace(c, depth);
+    EXPECT_DOUBLE_EQ(depth.stressThresholdDepth, row.criticalDepth) << row.gamma;
+  }
 }
 
 // The critical stresses belong to one pipeline run: a run made before the
