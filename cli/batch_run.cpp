@@ -104,9 +104,9 @@ class Batch {
     std::error_code ec;
     const fs::path self = fs::read_symlink("/proc/self/exe", ec);
     WorkerPool pool(std::min(options_.workers, queue_.size()), self, signals);
-    const int signal = pool.run([this] { return nextJob(); },
-                                [this](size_t i, const WorkerReply& reply) { jobDone(i, reply); },
-                                [this] { progress_.tick(); });
+    const int signal =
+        pool.run([this] { return nextJob(); }, [this](size_t i, const WorkerReply& reply) { jobDone(i, reply); },
+                 [this] { progress_.tick(); });
     folder.remove();
     folder_ = nullptr;
     return signal;
@@ -128,15 +128,17 @@ class Batch {
     const ProjectFiles& f = files_[i];
     const fs::path folder = jobFolder(i);
     std::error_code ec;
-    if (!fs::create_directory(folder, ec)) return "cannot create the job folder " + folder.string() + ": " + ec.message();
+    if (!fs::create_directory(folder, ec))
+      return "cannot create the job folder " + folder.string() + ": " + ec.message();
     std::string cpt = f.cpt.string();
     if (cpt.empty()) {
       cpt = kNoCptFileName;
       std::ofstream(folder / kNoCptFileName, std::ios::binary) << " 1 0\r\n";
     }
     // The outputs by their final names, relative to the job folder.
-    return runner::writeHandOffFile(folder / runner::kHandOffFileName,
-                                    {f.project.string(), f.report.filename().string(), f.plot.filename().string(), cpt});
+    return runner::writeHandOffFile(
+        folder / runner::kHandOffFileName,
+        {f.project.string(), f.report.filename().string(), f.plot.filename().string(), cpt});
   }
 
   void jobDone(size_t i, const WorkerReply& reply) {
@@ -209,7 +211,10 @@ class Batch {
   int interrupted(int signal) {
     size_t finished = 0;
     for (const ProjectResult& r : results_) finished += r.finished ? 1 : 0;
-    const char* name = signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : signal == SIGHUP ? "SIGHUP" : "a signal";
+    const char* name = signal == SIGINT    ? "SIGINT"
+                       : signal == SIGTERM ? "SIGTERM"
+                       : signal == SIGHUP  ? "SIGHUP"
+                                           : "a signal";
     printLine(stderr, "kestro: interrupted by " + std::string(name) + " after " + std::to_string(finished) + " of " +
                           std::to_string(results_.size()) +
                           " projects; the runs in progress were ended and nothing of them was kept");

@@ -15,10 +15,14 @@ size_t utf8Sequence(std::string_view s) {
   size_t length = 0;
   unsigned int minimum = 0, code = 0;
   if (lead < 0x80) return 1;
-  if ((lead & 0xE0) == 0xC0) length = 2, minimum = 0x80, code = lead & 0x1Fu;
-  else if ((lead & 0xF0) == 0xE0) length = 3, minimum = 0x800, code = lead & 0x0Fu;
-  else if ((lead & 0xF8) == 0xF0) length = 4, minimum = 0x10000, code = lead & 0x07u;
-  else return 0;
+  if ((lead & 0xE0) == 0xC0)
+    length = 2, minimum = 0x80, code = lead & 0x1Fu;
+  else if ((lead & 0xF0) == 0xE0)
+    length = 3, minimum = 0x800, code = lead & 0x0Fu;
+  else if ((lead & 0xF8) == 0xF0)
+    length = 4, minimum = 0x10000, code = lead & 0x07u;
+  else
+    return 0;
   if (s.size() < length) return 0;
   for (size_t i = 1; i < length; ++i) {
     if ((byte(i) & 0xC0) != 0x80) return 0;
@@ -83,8 +87,9 @@ std::string jsonSummary(Command command, const std::vector<ProjectFiles>& files,
     const ProjectFiles& f = files[i];
     out += std::string(finished == 0 ? "\n" : ",\n") + "    {\"name\": " + jsonString(f.name) +
            ", \"project\": " + jsonString(f.project.string()) + ", \"cpt\": " + pathOrNull(!f.cpt.empty(), f.cpt) +
-           ", \"report\": " + pathOrNull(r.reportWritten, f.report) + ", \"plot\": " + pathOrNull(r.plotWritten, f.plot) +
-           ", \"status\": " + std::to_string(r.status) + ", \"message\": " + jsonString(r.message);
+           ", \"report\": " + pathOrNull(r.reportWritten, f.report) +
+           ", \"plot\": " + pathOrNull(r.plotWritten, f.plot) + ", \"status\": " + std::to_string(r.status) +
+           ", \"message\": " + jsonString(r.message);
     if (r.capacities) {
       const TipCapacities& tip = *r.capacities;
       out += ", \"lengthUnit\": " + jsonString(tip.lengthUnit()) + ", \"forceUnit\": " + jsonString(tip.forceUnit()) +
@@ -97,9 +102,10 @@ std::string jsonSummary(Command command, const std::vector<ProjectFiles>& files,
     ++finished;
     ok += r.status == 0 ? 1 : 0;
   }
-  out += std::string(finished == 0 ? "" : "\n  ") + "],\n  \"summary\": {\"projects\": " +
-         std::to_string(results.size()) + ", \"finished\": " + std::to_string(finished) +
-         ", \"wentThrough\": " + std::to_string(ok) + ", \"failed\": " + std::to_string(finished - ok) + "}\n}\n";
+  out += std::string(finished == 0 ? "" : "\n  ") +
+         "],\n  \"summary\": {\"projects\": " + std::to_string(results.size()) +
+         ", \"finished\": " + std::to_string(finished) + ", \"wentThrough\": " + std::to_string(ok) +
+         ", \"failed\": " + std::to_string(finished - ok) + "}\n}\n";
   return out;
 }
 

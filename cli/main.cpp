@@ -1,6 +1,5 @@
 // kestro: runs KESTRO projects through the analysis engine without the window.
 #include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -42,8 +41,9 @@ void addCommonOptions(CLI::App& command, std::vector<std::string>& projects, Bat
   command.add_option("-j,--jobs", options.workers, "Run the projects in N worker processes at once (default 1)")
       ->check(CLI::Range(1, 256))
       ->type_name("N");
-  command.add_option("--cpt", options.files.cptFile,
-                     "CPT data file for every project (default: the .cpt beside each project, else no CPT points)")
+  command
+      .add_option("--cpt", options.files.cptFile,
+                  "CPT data file for every project (default: the .cpt beside each project, else no CPT points)")
       ->check(CLI::ExistingFile)
       ->type_name("FILE");
   command.add_flag("-q,--quiet", options.quiet,

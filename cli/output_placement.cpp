@@ -89,7 +89,8 @@ std::string OutputPlacement::stage(const fs::path& from, const fs::path& to) {
 std::string OutputPlacement::commit() {
   std::string problem;
   for (const Staged& s : staged_) {
-    if (problem.empty() && ::rename(s.temp.c_str(), s.target.c_str()) != 0) problem = failure("cannot replace", s.target);
+    if (problem.empty() && ::rename(s.temp.c_str(), s.target.c_str()) != 0)
+      problem = failure("cannot replace", s.target);
     if (!problem.empty()) ::unlink(s.temp.c_str());
   }
   staged_.clear();

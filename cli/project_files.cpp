@@ -22,8 +22,7 @@ fs::path absoluteNormal(const fs::path& path) {
 // folders resolved.
 std::string fileKey(const fs::path& path) {
   struct stat st {};
-  if (::stat(path.c_str(), &st) == 0)
-    return "inode " + std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+  if (::stat(path.c_str(), &st) == 0) return "inode " + std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
   std::error_code ec;
   const fs::path canonical = fs::weakly_canonical(path, ec);
   return "path " + (ec ? path : canonical).string();
@@ -38,7 +37,8 @@ ProjectFiles projectFiles(const std::string& name, const FileOptions& options) {
   files.name = name;
   if (!fs::path(name).has_extension()) files.name += ".ks6d";
   files.project = absoluteNormal(files.name);
-  const fs::path outFolder = options.outFolder.empty() ? files.project.parent_path() : absoluteNormal(options.outFolder);
+  const fs::path outFolder =
+      options.outFolder.empty() ? files.project.parent_path() : absoluteNormal(options.outFolder);
   const fs::path stem = files.project.stem();
   files.report = outFolder / fs::path(stem).concat(".ks6o");
   files.plot = outFolder / fs::path(stem).concat(".ks6p");
@@ -91,19 +91,21 @@ std::string batchConflict(const std::vector<ProjectFiles>& projects, const std::
     if (!runnable[i]) continue;
     for (const fs::path* path : {&projects[i].report, &projects[i].plot}) {
       const auto [at, inserted] = writer.emplace(fileKey(*path), i);
-      if (!inserted) return shown(projects[at->second].name) + " and " + shown(projects[i].name) + " would both write " + shown(*path);
+      if (!inserted)
+        return shown(projects[at->second].name) + " and " + shown(projects[i].name) + " would both write " +
+               shown(*path);
     }
   }
   // Every file named as an input is protected, also that of a project refused
   // on its own: it was named as somebody's input.
   for (size_t i = 0; i < projects.size(); ++i) {
-    for (const auto& [role, path] : {std::pair{"project data file", &projects[i].project},
-                                     std::pair{"CPT data file", &projects[i].cpt}}) {
+    for (const auto& [role, path] :
+         {std::pair{"project data file", &projects[i].project}, std::pair{"CPT data file", &projects[i].cpt}}) {
       if (path->empty()) continue;
       const auto at = writer.find(fileKey(*path));
       if (at != writer.end() && at->second != i)
-        return "the run of " + shown(projects[at->second].name) + " would overwrite " + shown(*path) + ", the " +
-               role + " of " + shown(projects[i].name);
+        return "the run of " + shown(projects[at->second].name) + " would overwrite " + shown(*path) + ", the " + role +
+               " of " + shown(projects[i].name);
     }
   }
   return {};

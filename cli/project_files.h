@@ -10,9 +10,9 @@
 namespace kestro::cli {
 
 struct ProjectFiles {
-  std::string name;  // as typed, with ".ks6d" appended to a name without an extension
+  std::string name;                             // as typed, with ".ks6d" appended to a name without an extension
   std::filesystem::path project, report, plot;  // absolute, lexically normal
-  std::filesystem::path cpt;  // empty when there is no CPT data file: the run has no CPT points
+  std::filesystem::path cpt;                    // empty when there is no CPT data file: the run has no CPT points
 };
 
 struct FileOptions {

@@ -17,11 +17,11 @@ inline constexpr int kStatusRunnerFailure = 11;
 struct ProjectResult {
   bool finished = false;  // false: the batch was interrupted before this project ended
   int status = 0;
-  std::string message;  // why the run failed; empty for status 0
+  std::string message;         // why the run failed; empty for status 0
   bool reportWritten = false;  // the report (plot data file) beside the project is this run's
   bool plotWritten = false;
   std::optional<TipCapacities> capacities;  // status 0 only
-  std::string console;  // the engine's console lines
+  std::string console;                      // the engine's console lines
 };
 
 }  // namespace kestro::cli

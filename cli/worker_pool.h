@@ -50,7 +50,7 @@ class WorkerPool {
  private:
   struct Worker {
     pid_t pid = 0;
-    int input = -1;   // the worker's standard input
+    int input = -1;    // the worker's standard input
     int replies = -1;  // the worker's standard output
     std::string buffer;
     std::optional<std::size_t> job;

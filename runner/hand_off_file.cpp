@@ -45,9 +45,9 @@ std::string handOffPathProblem(std::string_view path) {
 
 std::string handOffText(const HandOffPaths& paths) {
   std::string text;
-  for (std::string_view line : {kVersionText, std::string_view(), std::string_view(), std::string_view("0"),
-                                std::string_view(paths.project), std::string_view(paths.report),
-                                std::string_view(paths.plot), std::string_view(paths.cpt)}) {
+  for (std::string_view line :
+       {kVersionText, std::string_view(), std::string_view(), std::string_view("0"), std::string_view(paths.project),
+        std::string_view(paths.report), std::string_view(paths.plot), std::string_view(paths.cpt)}) {
     text += line;
     text += "\r\n";
   }

@@ -18,9 +18,8 @@ namespace {
 
 const fs::path kGolden = fs::path(KESTRO_TEST_DATA) / "golden";
 const std::vector<std::string> kGoldenProjects = {
-    "api-open-pipe-end-section-english", "closed-tension-user-area-table-si",
-    "cpt-methods-layer-qc-tension-english", "cpt-methods-open-pipe-si",
-    "three-methods-tapered-timber-english", "three-methods-tension-si"};
+    "api-open-pipe-end-section-english", "closed-tension-user-area-table-si",    "cpt-methods-layer-qc-tension-english",
+    "cpt-methods-open-pipe-si",          "three-methods-tapered-timber-english", "three-methods-tension-si"};
 
 // The golden projects, the two examples and a project whose soil is too
 // shallow for its pile, copied into `dir`; their names in that order.
@@ -200,8 +199,8 @@ TEST(Batch, OutFolderAndExplicitCptFile) {
   fs::rename(dir.path() / (project + ".cpt"), dir.path() / "cone" / "sounding.cpt");
   fs::remove(dir.path() / "names.dat");
   const auto before = folderSnapshot(dir.path());
-  const KestroRun run = runKestro({"run", "--cpt", "cone/sounding.cpt", "--out", "cone/results", project},
-                                  {dir.path(), tmp.path(), {}});
+  const KestroRun run =
+      runKestro({"run", "--cpt", "cone/sounding.cpt", "--out", "cone/results", project}, {dir.path(), tmp.path(), {}});
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
   const fs::path results = dir.path() / "cone" / "results";
   // Only the two outputs were added, in the out folder; with the CPT data
@@ -217,7 +216,8 @@ TEST(Batch, OutFolderAndExplicitCptFile) {
 TEST(Batch, QuietStillGivesTheReasonOfEachFailure) {
   TempDir dir, tmp;
   batchFolder(dir.path());
-  const KestroRun run = runKestro({"run", "-q", "pipe-sand-over-clay-si", "shallow", "missing"}, {dir.path(), tmp.path(), {}});
+  const KestroRun run =
+      runKestro({"run", "-q", "pipe-sand-over-clay-si", "shallow", "missing"}, {dir.path(), tmp.path(), {}});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.out, "");
   const std::vector<std::string> lines = splitLines(run.err);
@@ -226,9 +226,10 @@ TEST(Batch, QuietStillGivesTheReasonOfEachFailure) {
   // No report exists for it: its line names none.
   EXPECT_EQ(lines[0], "missing.ks6d: status 10: not run, the project data file \"" +
                           (dir.path() / "missing.ks6d").string() + "\" does not exist");
-  EXPECT_EQ(lines[1], "shallow.ks6d: status 1: COMPUTATION DOES NOT PROCEED BECAUSE THE DEEPEST SOIL PROFILE 30.00 FT. "
-                      "IS LESS THAN PILE EMBEDDED LENGTH PLUS TWO TIMES THE PILE DIAMETER 58.00 FT.; report " +
-                          (dir.path() / "shallow.ks6o").string());
+  EXPECT_EQ(lines[1],
+            "shallow.ks6d: status 1: COMPUTATION DOES NOT PROCEED BECAUSE THE DEEPEST SOIL PROFILE 30.00 FT. "
+            "IS LESS THAN PILE EMBEDDED LENGTH PLUS TWO TIMES THE PILE DIAMETER 58.00 FT.; report " +
+                (dir.path() / "shallow.ks6o").string());
   const KestroRun good = runKestro({"run", "-q", "pipe-sand-over-clay-si"}, {dir.path(), tmp.path(), {}});
   EXPECT_EQ(good.exitCode, 0);
   EXPECT_EQ(good.out + good.err, "");
@@ -275,7 +276,10 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"NoWorkers", {"run", "-j", "0", "x"}, 2, "--jobs"},
         UsageCase{"OutFolderMissing", {"run", "--out", "no-such-folder", "x"}, 2, "no-such-folder"},
         UsageCase{"CptFileMissing", {"check", "--cpt", "no-such.cpt", "x"}, 2, "no-such.cpt"},
-        UsageCase{"OutWithCheck", {"check", "--out", ".", "x"}, 2, "kestro check: The following argument was not expected: --out"},
+        UsageCase{"OutWithCheck",
+                  {"check", "--out", ".", "x"},
+                  2,
+                  "kestro check: The following argument was not expected: --out"},
         UsageCase{"QuietAndVerbose", {"run", "-q", "--verbose", "x"}, 2, "--quiet and --verbose"},
         UsageCase{"Help", {"run", "--help"}, 0, "Exit codes: 0 every project went through"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -2,7 +2,6 @@
 // capacities read back from the plot data file, the JSON text, the placing of
 // outputs and the refusal of a path the hand-off file cannot carry.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <string>
@@ -30,9 +29,7 @@ void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.name; }
 
 class ClosingMessageTest : public ::testing::TestWithParam<MessageCase> {};
 
-TEST_P(ClosingMessageTest, IsTheLastBlockOnOneLine) {
-  EXPECT_EQ(closingMessage(GetParam().text), GetParam().message);
-}
+TEST_P(ClosingMessageTest, IsTheLastBlockOnOneLine) { EXPECT_EQ(closingMessage(GetParam().text), GetParam().message); }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ClosingMessageTest,
@@ -43,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"InputErrorFollowedByBlankLines",
                     "banner\r\n\r\n\r\n ERROR IN INPUT FILE a.ks6d\r\n AT LINE 5: X\r\n\r\n\r\n",
                     "ERROR IN INPUT FILE a.ks6d AT LINE 5: X"},
-        MessageCase{"NoBlankLine", " ERROR - THE ANALYSIS ENDED UNEXPECTEDLY\n", "ERROR - THE ANALYSIS ENDED UNEXPECTEDLY"},
+        MessageCase{"NoBlankLine", " ERROR - THE ANALYSIS ENDED UNEXPECTEDLY\n",
+                    "ERROR - THE ANALYSIS ENDED UNEXPECTEDLY"},
         MessageCase{"Tabs", "a\n\n\tb\t\tc \n", "b c"}, MessageCase{"Empty", "", ""},
         MessageCase{"OnlyBlanks", "\r\n   \r\n", ""}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -58,7 +56,8 @@ TEST(TipCapacities, FlagsFollowTheReadingRules) {
   ASSERT_TRUE(flags.has_value());
   EXPECT_EQ(*flags, (std::vector<bool>{true, false, false, true, true, false, false, false, true}));
   // Commas separate values too; blank lines within records are skipped.
-  const auto commas = capacityMethodFlags("t\nd\nj\n1,2,6\n\n0,0,18,17,1,58,3\n0 0\n0 1 1 0 4 1 0\n+1,0,0,0,0,0,0,0,1\n");
+  const auto commas =
+      capacityMethodFlags("t\nd\nj\n1,2,6\n\n0,0,18,17,1,58,3\n0 0\n0 1 1 0 4 1 0\n+1,0,0,0,0,0,0,0,1\n");
   ASSERT_TRUE(commas.has_value());
   EXPECT_EQ(*commas, (std::vector<bool>{true, false, false, false, false, false, false, false, true}));
   EXPECT_FALSE(capacityMethodFlags("title\r\ndesigner\r\njob\r\n1 2 6\r\n").has_value());
@@ -70,7 +69,8 @@ std::string plotText(int blocks) {
   std::string text = "           " + std::to_string(blocks) + "           2           2           4\r\n";
   for (int b = 0; b < blocks; ++b) {
     text += "     0.00       0.0       0.0        0.0      0.000\r\n";
-    text += "    16.50     900.5     " + std::to_string(100 + b) + ".0     " + std::to_string(1000 + b) + ".5     31.250\r\n";
+    text += "    16.50     900.5     " + std::to_string(100 + b) + ".0     " + std::to_string(1000 + b) +
+            ".5     31.250\r\n";
   }
   return text;
 }
@@ -110,7 +110,9 @@ TEST(JsonString, EscapesAndKeepsUtf8) {
   EXPECT_EQ(jsonString("a\"b\\c"), R"("a\"b\\c")");
   EXPECT_EQ(jsonString("l\nr\rt\t\x01"), R"("l\nr\rt\t\u0001")");
   EXPECT_EQ(jsonString("Böschung"), "\"Böschung\"");
-  EXPECT_EQ(jsonString("a\xff" "b\xc3"), R"("a\ufffdb\ufffd")");
+  EXPECT_EQ(jsonString("a\xff"
+                       "b\xc3"),
+            R"("a\ufffdb\ufffd")");
   EXPECT_EQ(jsonString("\xed\xa0\x80"), R"("\ufffd\ufffd\ufffd")") << "a UTF-16 surrogate is not valid UTF-8";
 }
 

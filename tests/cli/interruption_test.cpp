@@ -2,7 +2,6 @@
 // or plot data file is ever left half written, nothing is left in the private
 // folder, and the lines of the finished projects are already out.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>

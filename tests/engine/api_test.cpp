@@ -18,11 +18,11 @@ TEST(ApiAdhesionFactor, FromTheStrengthRatio) {
   struct {
     double cu, sigma, alpha;
   } cases[] = {
-      {1.0, 1.0, 0.5},                          // ψ = 1
-      {4.0, 1.0, 0.5 / std::pow(4.0, 0.25)},    // ψ = 4: 0.354
-      {0.1, 1.0, 1.0},                          // 1.58 held at 1
-      {0.25, 1.0, 1.0},                         // exactly 1
-      {0.0, 1.0, 1.0},                          // ψ raised to 1e-10
+      {1.0, 1.0, 0.5},                        // ψ = 1
+      {4.0, 1.0, 0.5 / std::pow(4.0, 0.25)},  // ψ = 4: 0.354
+      {0.1, 1.0, 1.0},                        // 1.58 held at 1
+      {0.25, 1.0, 1.0},                       // exactly 1
+      {0.0, 1.0, 1.0},                        // ψ raised to 1e-10
   };
   for (const auto& c : cases) EXPECT_NEAR(apiAdhesionFactor(c.cu, c.sigma), c.alpha, 1e-6) << c.cu;
 }
@@ -82,7 +82,8 @@ TEST(ApiMethod, ZeroFrictionLengthAndTension) {
   ModelFixture t(p);
   MethodResult rt;
   computeApiShaftFriction(t.input, t.model, rt);
-  for (int k : {5, 12, 20}) EXPECT_NEAR(rt.skinFriction[static_cast<size_t>(k)], 0.7 * r.skinFriction[static_cast<size_t>(k)], 1e-9);
+  for (int k : {5, 12, 20})
+    EXPECT_NEAR(rt.skinFriction[static_cast<size_t>(k)], 0.7 * r.skinFriction[static_cast<size_t>(k)], 1e-9);
 }
 
 TEST(ApiMethod, IncrementLimitIsTheMeanOfNeighbouringLimits) {

@@ -116,13 +116,14 @@ TEST(CapacityRun, FiveHundredSegmentsRunAndFiveHundredOneStop) {
 // Forty layers of sand, clay and silt, 500 segments and every method.
 TEST(CapacityRun, AllNineMethodsAtTheEngineLimits) {
   const fs::path data = KESTRO_TEST_DATA;
-  const Output o = runText(readFile(data / "forty-layers-all-methods.ks6d"), readFile(data / "forty-layers-all-methods.cpt"));
+  const Output o =
+      runText(readFile(data / "forty-layers-all-methods.ks6d"), readFile(data / "forty-layers-all-methods.cpt"));
   ASSERT_EQ(o.status, kStatusOk) << o.report.substr(o.report.size() > 800 ? o.report.size() - 800 : 0);
   EXPECT_EQ(headerValue(o.plot, 0), 9);
-  for (const char* title : {"GENERAL METHOD", "FED. HWY. METHOD", "ARMY CORPS METHOD", "LAMBDA 2 METHOD",
-                            "API RP-2A (1994)", "(NGI) METHOD", "IMPERIAL COLLEGE (MTD) METHOD",
-                            "FUGRO 2004 (FUGRO) METHOD", "(UWA) METHOD", "LOAD VERSUS SETTLEMENT CURVE",
-                            "FOR VERIFICATION"})
+  for (const char* title :
+       {"GENERAL METHOD", "FED. HWY. METHOD", "ARMY CORPS METHOD", "LAMBDA 2 METHOD", "API RP-2A (1994)",
+        "(NGI) METHOD", "IMPERIAL COLLEGE (MTD) METHOD", "FUGRO 2004 (FUGRO) METHOD", "(UWA) METHOD",
+        "LOAD VERSUS SETTLEMENT CURVE", "FOR VERIFICATION"})
     EXPECT_EQ(count(o.report, title), 1u) << title;
   EXPECT_EQ(o.report.find("****  "), std::string::npos) << "a number overflowed its field";
 }

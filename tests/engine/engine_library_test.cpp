@@ -1,6 +1,5 @@
 // The engine as the programs see it: a library bound at run time.
 #include <dlfcn.h>
-
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -68,8 +68,8 @@ RunFiles prepareRun(const fs::path& dir, std::string_view projectText, std::stri
   f.handOff = dir / runner::kHandOffFileName;
   writeFile(f.project, projectText);
   writeFile(f.cpt, cptText);
-  const std::string problem = runner::writeHandOffFile(
-      f.handOff, {f.project.string(), f.report.string(), f.plot.string(), f.cpt.string()});
+  const std::string problem =
+      runner::writeHandOffFile(f.handOff, {f.project.string(), f.report.string(), f.plot.string(), f.cpt.string()});
   if (!problem.empty()) throw std::runtime_error(problem);
   return f;
 }

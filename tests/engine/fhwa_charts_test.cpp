@@ -16,17 +16,17 @@ TEST(FhwaAdhesionChart, ReadsEachCaseAtItsEndsAndBetweenCurves) {
     AdhesionCase chart;
     double cu, r, alpha;
   } rows[] = {
-      {AdhesionCase::SandOverClay, 2.0, 5, 1.0},                           // R ≤ 10: 1.0 everywhere
-      {AdhesionCase::SandOverClay, 2.25, 20, (0.95 + 0.875) / 2},          // R = 20 curve, between points
-      {AdhesionCase::SandOverClay, 2.0, 15, (1.0 + 0.95) / 2},             // between R = 10 and 20
-      {AdhesionCase::SandOverClay, 2.0, 30, (0.95 + 0.68) / 2},            // between R = 20 and 40
-      {AdhesionCase::SandOverClay, 6.0, 80, 0.4},                          // beyond both ends
-      {AdhesionCase::SoftClayOverStiffClay, -1.0, 0, 0.7},                 // below the first cu
+      {AdhesionCase::SandOverClay, 2.0, 5, 1.0},                   // R ≤ 10: 1.0 everywhere
+      {AdhesionCase::SandOverClay, 2.25, 20, (0.95 + 0.875) / 2},  // R = 20 curve, between points
+      {AdhesionCase::SandOverClay, 2.0, 15, (1.0 + 0.95) / 2},     // between R = 10 and 20
+      {AdhesionCase::SandOverClay, 2.0, 30, (0.95 + 0.68) / 2},    // between R = 20 and 40
+      {AdhesionCase::SandOverClay, 6.0, 80, 0.4},                  // beyond both ends
+      {AdhesionCase::SoftClayOverStiffClay, -1.0, 0, 0.7},         // below the first cu
       {AdhesionCase::SoftClayOverStiffClay, 0.6, 5, 0.519 + 0.2 * (0.398 - 0.519)},
       {AdhesionCase::SoftClayOverStiffClay, 0.5, 15, (0.519 + 0.84) / 2},  // between R = 10 and 20
       {AdhesionCase::SoftClayOverStiffClay, 4.5, 25, 0.54},                // last point, R ≥ 20
       {AdhesionCase::StiffClay, 0.25, 0, (1.0 + 0.984) / 2},
-      {AdhesionCase::StiffClay, 2.0, 20, 0.688 + (0.9 - 0.688) / 3},       // a third of the way to R = 40
+      {AdhesionCase::StiffClay, 2.0, 20, 0.688 + (0.9 - 0.688) / 3},  // a third of the way to R = 40
       {AdhesionCase::StiffClay, 2.0, 25, (0.688 + 0.9) / 2},
       {AdhesionCase::StiffClay, 10.0, 40, 0.299},
   };
@@ -41,14 +41,14 @@ TEST(FhwaDeltaRatioChart, ReadsTheColumnOfThePileType) {
     int pileType;
     double ratio;
   } rows[] = {
-      {0.05, 1, 0.342},                                        // below the first V
-      {0.7854, 1, 0.516 + (0.7854 - 0.6) / 0.2 * 0.077},       // the worked example: 0.5874
+      {0.05, 1, 0.342},                                   // below the first V
+      {0.7854, 1, 0.516 + (0.7854 - 0.6) / 0.2 * 0.077},  // the worked example: 0.5874
       {0.46, 3, (0.525 + 0.59) / 2},
       {0.25, 6, (0.827 + 0.8875) / 2},
       {1.9, 2, 0.825},
-      {2.5, 5, 1.27},                                          // beyond the last V
+      {2.5, 5, 1.27},  // beyond the last V
       {1.0, 7, 0.916},
-      {1.0, 9, 0.652},                                         // an unknown type reads steel pipe
+      {1.0, 9, 0.652},  // an unknown type reads steel pipe
   };
   for (const auto& row : rows)
     EXPECT_NEAR(fhwaDeltaRatio(row.volume, row.pileType), row.ratio, kTolerance)
@@ -59,14 +59,14 @@ TEST(FhwaCorrectionFactorChart, InterpolatesInRatioBetweenCurves) {
   struct {
     double ratio, phi, cf;
   } rows[] = {
-      {0.1, 30, 0.58},                                  // ratio below 0.2: the 0.2 curve
+      {0.1, 30, 0.58},                                   // ratio below 0.2: the 0.2 curve
       {0.5874, 30, 0.69 + (0.5874 - 0.4) / 0.2 * 0.13},  // the worked example: 0.8118
       {0.3, 14, (0.83 + 0.9) / 2},
       {0.4, 32, (0.69 + 0.63) / 2},
-      {0.7, 10, (0.95 + 0.99) / 2},                      // φ below 14
+      {0.7, 10, (0.95 + 0.99) / 2},  // φ below 14
       {1.0, 22, 1.0},
       {1.3, 45, (1.12 + 1.16) / 2},
-      {1.5, 50, 1.16},                                   // beyond both ends
+      {1.5, 50, 1.16},  // beyond both ends
   };
   for (const auto& row : rows)
     EXPECT_NEAR(fhwaCorrectionFactor(row.ratio, row.phi), row.cf, kTolerance) << row.ratio << " " << row.phi;
@@ -78,15 +78,15 @@ TEST(FhwaKDeltaChart, ReadsTaperAndVolume) {
     double taper, volume, kDelta;
   } rows[] = {
       {KDeltaChart::Phi30, 0.0, 0.7854, 1.15 - (1.0 - 0.7854) / 0.9 * 0.3},  // the worked example: 1.0785
-      {KDeltaChart::Phi25, 0.0, 0.05, 0.7},                                 // V below 0.1
-      {KDeltaChart::Phi25, 1.2, 5.5, 2.917},                                // the curves meet
-      {KDeltaChart::Phi25, 0.5, 5.5, (1.353 + 1.478) / 2},                  // between V = 1 and 10
+      {KDeltaChart::Phi25, 0.0, 0.05, 0.7},                                  // V below 0.1
+      {KDeltaChart::Phi25, 1.2, 5.5, 2.917},                                 // the curves meet
+      {KDeltaChart::Phi25, 0.5, 5.5, (1.353 + 1.478) / 2},                   // between V = 1 and 10
       {KDeltaChart::Phi30, 0.05, 0.1, (0.85 + 1.043) / 2},
-      {KDeltaChart::Phi30, 1.5, 10, (6.244 + 6.399) / 2},                   // shared tail
+      {KDeltaChart::Phi30, 1.5, 10, (6.244 + 6.399) / 2},  // shared tail
       {KDeltaChart::Phi35, 0.25, 10, 3.72},
       {KDeltaChart::Phi35, 0.0, 5.5, (1.75 + 2.35) / 2},
       {KDeltaChart::Phi40, 0.1, 1.0, 6.352},
-      {KDeltaChart::Phi40, 3.0, 20, 17.54},                                 // beyond both ends
+      {KDeltaChart::Phi40, 3.0, 20, 17.54},  // beyond both ends
   };
   for (const auto& row : rows)
     EXPECT_NEAR(fhwaKDeltaChart(row.chart, row.taper, row.volume), row.kDelta, kTolerance)
@@ -137,12 +137,12 @@ TEST(FhwaTipCharts, BearingFactorLimitAndTipCoefficient) {
   struct {
     double phi, ratio, alphaT;
   } tip[] = {
-      {20, 10, 0.365},                    // at or below both first values
+      {20, 10, 0.365},  // at or below both first values
       {21.5, 20, (0.375 + 0.416) / 2},
-      {30, 25, (0.58 + 0.52) / 2},        // between the 20 and 30 curves
-      {30, 37.5, (0.52 + 0.49) / 2},      // between the 30 and 45 curves
+      {30, 25, (0.58 + 0.52) / 2},    // between the 20 and 30 curves
+      {30, 37.5, (0.52 + 0.49) / 2},  // between the 30 and 45 curves
       {27.5, 45, 0.4},
-      {50, 100, 0.8},                     // beyond both ends
+      {50, 100, 0.8},  // beyond both ends
   };
   for (const auto& row : tip)
     EXPECT_NEAR(fhwaTipCoefficient(row.phi, row.ratio), row.alphaT, kTolerance) << row.phi << " " << row.ratio;

@@ -31,17 +31,16 @@ TEST_P(FugroSand, ByDistanceFromTheTip) {
   EXPECT_NEAR(fugroSandFriction(100.0, 1.0, 2.0885546, c.x * 12.0, 12.0, c.tension), c.f, 1e-6) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FugroSand,
-    ::testing::Values(
-        // 0.08·qc·(σ'v/pa)^0.05·2^−0.9·0.5 (h/(4·R*) = 0.5).
-        FrictionCase{"compression at h/R* = 2", 2, false, 2.0660494},
-        // At four radii the reduction is 1: 0.08·qc·(σ'v/pa)^0.05·4^−0.9.
-        FrictionCase{"compression at h/R* = 4", 4, false, 2.2143369},
-        FrictionCase{"compression at h/R* = 10", 10, false, 0.9707283},
-        // 0.045·qc·(σ'v/pa)^0.15·max(x, 4)^−0.85.
-        FrictionCase{"tension at h/R* = 2", 2, true, 1.2401798},
-        FrictionCase{"tension at h/R* = 10", 10, true, 0.5691617}));
+INSTANTIATE_TEST_SUITE_P(Cases, FugroSand,
+                         ::testing::Values(
+                             // 0.08·qc·(σ'v/pa)^0.05·2^−0.9·0.5 (h/(4·R*) = 0.5).
+                             FrictionCase{"compression at h/R* = 2", 2, false, 2.0660494},
+                             // At four radii the reduction is 1: 0.08·qc·(σ'v/pa)^0.05·4^−0.9.
+                             FrictionCase{"compression at h/R* = 4", 4, false, 2.2143369},
+                             FrictionCase{"compression at h/R* = 10", 10, false, 0.9707283},
+                             // 0.045·qc·(σ'v/pa)^0.15·max(x, 4)^−0.85.
+                             FrictionCase{"tension at h/R* = 2", 2, true, 1.2401798},
+                             FrictionCase{"tension at h/R* = 10", 10, true, 0.5691617}));
 
 TEST(FugroRadius, SameRadiusAsTheAnnulusArea) {
   ProjectSpec p;
@@ -84,11 +83,10 @@ TEST_P(FugroBearing, FromTheRootOfTheConeResistance) {
 }
 
 // 8.5·pa·√(qc/pa)·(1 − (Denh/D)²)^0.25 with pa = 2.1168 ksf or 100 kPa.
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FugroBearing,
-    ::testing::Values(BearingCase{"english closed", 1, 24, 0, 150000, 151.46227},
-                      BearingCase{"si closed", 2, 914, 0, 10000, 8500.0},
-                      BearingCase{"si open, (1 − 0.8649)^0.25", 2, 914, 850, 10000, 5153.6565}));
+INSTANTIATE_TEST_SUITE_P(Cases, FugroBearing,
+                         ::testing::Values(BearingCase{"english closed", 1, 24, 0, 150000, 151.46227},
+                                           BearingCase{"si closed", 2, 914, 0, 10000, 8500.0},
+                                           BearingCase{"si open, (1 − 0.8649)^0.25", 2, 914, 850, 10000, 5153.6565}));
 
 }  // namespace
 }  // namespace kestro

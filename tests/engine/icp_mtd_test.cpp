@@ -33,8 +33,8 @@ TEST(IcpMtdShearModulus, BoundedBeyondTheCorrelation) {
     double qn, ratio;  // Gs/qc
     bool limited;
   } cases[] = {
-      {0.0, 49.26108, false},   {100.0, 7.510891, false}, {500.0, 2.929974, false},
-      {999.0, 18.02426, false}, {1000.0, 18.41621, false}, {1044.0, 18.41621, true},
+      {0.0, 49.26108, false},   {100.0, 7.510891, false},   {500.0, 2.929974, false},
+      {999.0, 18.02426, false}, {1000.0, 18.41621, false},  {1044.0, 18.41621, true},
       {5000.0, 18.41621, true}, {infinite, 18.41621, true},  // no stress at all
   };
   for (const auto& c : cases) {
@@ -120,10 +120,9 @@ TEST_P(IcpMtdShallowDenseSand, FiniteFrictionAndANoteWhenBounded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, IcpMtdShallowDenseSand,
-                         ::testing::Values(ModulusCase{"qn 847: as the correlation gives", 300000, 0.1101797,
-                                                       1.1244337, false},
-                                           ModulusCase{"qn 1130: Gs at qn 1000", 400000, 0.5581416, 1.9104803,
-                                                       true}));
+                         ::testing::Values(ModulusCase{"qn 847: as the correlation gives", 300000, 0.1101797, 1.1244337,
+                                                       false},
+                                           ModulusCase{"qn 1130: Gs at qn 1000", 400000, 0.5581416, 1.9104803, true}));
 
 // ---------------------------------------------------------------------------
 // End bearing of sand, qc = 10 000 kPa, by diameter: referred to the 36 mm cone.
@@ -161,17 +160,16 @@ TEST_P(IcpMtdBearing, ReducedWithDiameter) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, IcpMtdBearing,
-    ::testing::Values(
-        BearingCase{"36 mm closed: qc", 36, 0, 0, 0, 10000},
-        BearingCase{"36 mm open: 0.5 qc", 36, 30, 0, 0, 5000},
-        BearingCase{"36 mm open, declared unplugged: qc", 36, 30, 2, 0, 10000},
-        BearingCase{"36 mm closed, capped by qmax", 36, 0, 0, 6000, 6000},
-        // 1 − 0.5·log10(360/36) = 0.5; 0.5 − 0.25·1 = 0.25.
-        BearingCase{"360 mm closed", 360, 0, 0, 0, 5000},
-        BearingCase{"360 mm open", 360, 330, 0, 0, 2500},
-        // 914 mm: 1 − 0.5·log10(25.39) = 0.2977 raised to 0.3; open 0.1488 raised to 0.15.
-        BearingCase{"914 mm closed: at least 0.3 qc", 914, 0, 0, 0, 3000},
-        BearingCase{"914 mm open: at least 0.15 qc", 914, 876, 0, 0, 1500}));
+    ::testing::Values(BearingCase{"36 mm closed: qc", 36, 0, 0, 0, 10000},
+                      BearingCase{"36 mm open: 0.5 qc", 36, 30, 0, 0, 5000},
+                      BearingCase{"36 mm open, declared unplugged: qc", 36, 30, 2, 0, 10000},
+                      BearingCase{"36 mm closed, capped by qmax", 36, 0, 0, 6000, 6000},
+                      // 1 − 0.5·log10(360/36) = 0.5; 0.5 − 0.25·1 = 0.25.
+                      BearingCase{"360 mm closed", 360, 0, 0, 0, 5000},
+                      BearingCase{"360 mm open", 360, 330, 0, 0, 2500},
+                      // 914 mm: 1 − 0.5·log10(25.39) = 0.2977 raised to 0.3; open 0.1488 raised to 0.15.
+                      BearingCase{"914 mm closed: at least 0.3 qc", 914, 0, 0, 0, 3000},
+                      BearingCase{"914 mm open: at least 0.15 qc", 914, 876, 0, 0, 1500}));
 
 }  // namespace
 }  // namespace kestro

@@ -35,24 +35,23 @@ TEST_P(NgiClay, PeakAndResidual) {
   EXPECT_NEAR(f.residual, c.residual, 1e-6) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ranges, NgiClay,
-    ::testing::Values(
-        // ψ = 0.2: peak 0.08·(15 − 10)^0.3 = 0.129653; residual the remolded
-        // share 0.8 of it, 0.103722, above the lower bound 0.06·3^0.33 = 0.086219.
-        ClayCase{"soft, residual by cr/cu", 0.2, 0.16, 15, false, 0.1296525, 0.1037220},
-        // cr/cu = 0.5 would give 0.064826: the lower bound holds.
-        ClayCase{"soft, residual at the lower bound", 0.2, 0.1, 15, false, 0.1296525, 0.0862187},
-        // No strength at all (ψ raised to 1e-10): no sensitivity, residual = peak 0.08·20^0.3.
-        ClayCase{"no strength", 0.0, 0.0, 30, false, 0.1965165, 0.1965165},
-        // ψ = 0.5: α = 0.78609 + 0.25·(0.5/0.5^0.3 − 0.78609)/0.75 = 0.72923.
-        ClayCase{"middle", 0.5, 0.25, 30, false, 0.3646173, 0.1823087},
-        // PI 5 is raised to 12.000001: αNC = 0.32·2.000001^0.3.
-        ClayCase{"middle, low plasticity", 0.5, 0.25, 5, false, 0.2339175, 0.1169587},
-        // ψ = 2: α = 0.5/2^0.3 = 0.406126.
-        ClayCase{"overconsolidated", 2.0, 1.0, 30, false, 0.8122524, 0.4061262},
-        // With an enhanced end section Ft = 0.8 + 0.2·√2 = 1.082843.
-        ClayCase{"overconsolidated, enhanced end", 2.0, 1.0, 30, true, 0.8795416, 0.4397708}));
+INSTANTIATE_TEST_SUITE_P(Ranges, NgiClay,
+                         ::testing::Values(
+                             // ψ = 0.2: peak 0.08·(15 − 10)^0.3 = 0.129653; residual the remolded
+                             // share 0.8 of it, 0.103722, above the lower bound 0.06·3^0.33 = 0.086219.
+                             ClayCase{"soft, residual by cr/cu", 0.2, 0.16, 15, false, 0.1296525, 0.1037220},
+                             // cr/cu = 0.5 would give 0.064826: the lower bound holds.
+                             ClayCase{"soft, residual at the lower bound", 0.2, 0.1, 15, false, 0.1296525, 0.0862187},
+                             // No strength at all (ψ raised to 1e-10): no sensitivity, residual = peak 0.08·20^0.3.
+                             ClayCase{"no strength", 0.0, 0.0, 30, false, 0.1965165, 0.1965165},
+                             // ψ = 0.5: α = 0.78609 + 0.25·(0.5/0.5^0.3 − 0.78609)/0.75 = 0.72923.
+                             ClayCase{"middle", 0.5, 0.25, 30, false, 0.3646173, 0.1823087},
+                             // PI 5 is raised to 12.000001: αNC = 0.32·2.000001^0.3.
+                             ClayCase{"middle, low plasticity", 0.5, 0.25, 5, false, 0.2339175, 0.1169587},
+                             // ψ = 2: α = 0.5/2^0.3 = 0.406126.
+                             ClayCase{"overconsolidated", 2.0, 1.0, 30, false, 0.8122524, 0.4061262},
+                             // With an enhanced end section Ft = 0.8 + 0.2·√2 = 1.082843.
+                             ClayCase{"overconsolidated, enhanced end", 2.0, 1.0, 30, true, 0.8795416, 0.4397708}));
 
 // ---------------------------------------------------------------------------
 // Sand. An English closed pile, D = 24 in, 20 ft long, in sand of 120 pcf,

@@ -12,13 +12,10 @@ TEST(PrintGrid, RowsForEveryPrintInterval) {
     bool extra;
     int secondLastPrinted;
   } cases[] = {
-      {101, 1, 101, false, 100},
-      {101, 3, 35, true, 100},   // 1, 4, ..., 100, then 101
-      {101, 5, 21, false, 96},   // 1, 6, ..., 101
-      {101, 7, 16, true, 99},
-      {101, 10, 11, false, 91},
-      {61, 10, 7, false, 51},
-      {61, 7, 10, true, 57},     // 1, 8, ..., 57, then 61
+      {101, 1, 101, false, 100}, {101, 3, 35, true, 100},  // 1, 4, ..., 100, then 101
+      {101, 5, 21, false, 96},                             // 1, 6, ..., 101
+      {101, 7, 16, true, 99},    {101, 10, 11, false, 91},
+      {61, 10, 7, false, 51},    {61, 7, 10, true, 57},  // 1, 8, ..., 57, then 61
       {1, 5, 1, false, 0},
   };
   for (const auto& c : cases) {

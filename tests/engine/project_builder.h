@@ -15,7 +15,7 @@ struct LayerValues {
 };
 
 struct Layer {
-  int soilType = 1;      // 1 sand, 2 clay, 3 silt
+  int soilType = 1;  // 1 sand, 2 clay, 3 silt
   double bottomDepth = 0;
   double fmax = 0, qmax = 0;  // psf or kPa; 0: no limit
   double lrfdFriction = 1, lrfdBearing = 1;

@@ -52,8 +52,8 @@ TEST_F(DamagedProject, SingleByteCorruptionsEndWithAStatus) {
     const size_t at = position(random);
     damaged[at] = replacements[pick(random)];
     const int status = runWith(damaged);
-    EXPECT_TRUE(isKnownStatus(status)) << "byte " << at << " set to code " << int(static_cast<unsigned char>(damaged[at]))
-                                       << " gave " << status;
+    EXPECT_TRUE(isKnownStatus(status)) << "byte " << at << " set to code "
+                                       << int(static_cast<unsigned char>(damaged[at])) << " gave " << status;
   }
 }
 
