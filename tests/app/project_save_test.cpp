@@ -282,6 +282,25 @@ TEST_F(ProjectFixture, UnitSwitchConvertsFieldsTablesAndPointsOnce)
     EXPECT_NEAR(static_cast<double>(project_.CptPoints()[0].x), 100, 100 * 1e-12);
 }
 
+// The tables outlive every project: a new or loaded project must put them in
+// its own system, or a later switch would skip tables "already" converted.
+TEST_F(ProjectFixture, NewAndLoadedProjectsPutTheTablesInTheirSystem)
+{
+    ASSERT_TRUE(LoadCopy(ExamplesFolder() + QStringLiteral("/pipe-sand-over-clay-si.ks6d")));
+    ASSERT_EQ(project_.Tables().D->TableUnits(), UnitSystem::SI);
+    project_.CreateDefault();
+    for (const TGridTable* t : project_.Tables().All())
+        EXPECT_EQ(t->TableUnits(), UnitSystem::English) << t->Caption.toStdString();
+    project_.Tables().D->Cell(1, 0).SetAsFloat(100); // ft
+    project_.SetUnitSystem(2);
+    EXPECT_NEAR(static_cast<double>(project_.Tables().D->Cell(1, 0).AsFloat()), 30.48, 1e-8);
+
+    ASSERT_TRUE(LoadCopy(ExamplesFolder() + QStringLiteral("/pipe-sand-over-clay-english.ks6d")));
+    EXPECT_EQ(project_.Tables().D->TableUnits(), UnitSystem::English);
+    EXPECT_EQ(project_.Tables().D->Cell(2, 0).AsTable()->TableUnits(), UnitSystem::English);
+    EXPECT_EQ(project_.Tables().D->Cell(1, 0).AsFloat(), 25.0L); // as stored, not converted
+}
+
 TEST(ProjectUnitSystem, CodesAboveTwoAreSIBelowOneEnglish)
 {
     for (auto [code, system] : {std::pair{-1, UnitSystem::English}, {0, UnitSystem::English}, {1, UnitSystem::English},
