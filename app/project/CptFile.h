@@ -20,6 +20,9 @@
 
 namespace kestro {
 
+// What the user is told when a CPT file cannot be read.
+inline constexpr const char* kCptReadErrorMessage = "There was an error reading the input CPT file.";
+
 // The points are (qc as x, depth as y), as the MotionInput graph holds them.
 struct CptFileContent {
     UnitSystem Units = UnitSystem::English;

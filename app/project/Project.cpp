@@ -14,8 +14,6 @@ namespace kestro {
 
 namespace {
 
-constexpr const char* kCptReadError = "There was an error reading the input CPT file.";
-
 void FillLayer(TGridTable& soil, int row, const LayerRecord& layer)
 {
     // The soil type first: it gives the row a fresh data table of its type.
@@ -26,8 +24,9 @@ void FillLayer(TGridTable& soil, int row, const LayerRecord& layer)
     soil.Cell(kSideFactorColumn, row).SetAsFloat(layer.SideFactor);
     soil.Cell(kEndFactorColumn, row).SetAsFloat(layer.EndFactor);
     TGridTable& data = *soil.Cell(kLayerDataColumn, row).AsTable();
+    const int columns = std::min(data.ColumnCount(), static_cast<int>(layer.Rows[0].size()));
     for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < std::min(data.ColumnCount(), 8); ++c) {
+        for (int c = 0; c < columns; ++c) {
             const long double value = layer.Rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
             if (data.Columns(c).Key() == ColumnKey::Int)
                 data.Cell(c, r).SetAsInteger(static_cast<int>(value));
@@ -163,7 +162,7 @@ void TProject::ReadCptBeside()
         ConvertCptPoints(content.Points, content.Units, data_.UnitSystem);
         SetCptPoints(content.Points);
     } catch (const EInOutError&) {
-        ShowInformation(QString::fromLatin1(kCptReadError));
+        ShowInformation(QString::fromLatin1(kCptReadErrorMessage));
     }
 }
 

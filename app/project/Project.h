@@ -74,7 +74,8 @@ public:
 
     // Writes the project data file (DataFileName) and then the CPT data file
     // beside it, each complete or not at all. Clears the changed flags only
-    // when both were written; raises EInOutError otherwise.
+    // when both were written; raises EInOutError otherwise. File Save goes
+    // through Save As (SetDataFileName) while MustSaveAs() holds.
     void SaveToFile();
 
     // Switches the unit system (a code above 2 is SI, below 1 English):

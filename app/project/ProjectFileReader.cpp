@@ -158,7 +158,7 @@ private:
             d_.AreaMode = count >= 2 ? 2 : d_.ConstantArea == 0.0L ? 0 : 1;
         if (count < 2)
             return;
-        for (AreaRow& row : r_.AreaRows) {
+        for (CrossSectionRecord& row : r_.AreaRows) {
             row.Distance = in_.ReadReal();
             row.Area = in_.ReadReal();
         }

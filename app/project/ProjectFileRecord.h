@@ -22,16 +22,16 @@ struct LayerRecord {
     std::array<std::array<long double, 8>, 2> Rows{};
 };
 
-struct AreaRow {
+struct CrossSectionRecord {
     long double Distance = 0.0L; // from the pile head, ft / m
     long double Area = 0.0L;     // in^2 / m^2
 };
 
 struct ProjectFileRecord {
     TProgramData Data;
-    std::vector<LayerRecord> Layers;    // one per row of D
-    std::vector<long double> TZDepths;  // rows of TblTZDepth
-    std::vector<AreaRow> AreaRows;      // rows of Sectionaldata
+    std::vector<LayerRecord> Layers;          // one per row of D
+    std::vector<long double> TZDepths;        // rows of TblTZDepth
+    std::vector<CrossSectionRecord> AreaRows; // rows of Sectionaldata
 };
 
 } // namespace kestro
