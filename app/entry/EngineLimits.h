@@ -18,4 +18,7 @@ inline constexpr int kMaxAreaRows = 100;
 // Points of the cone-penetration data.
 inline constexpr int kMaxCptPoints = 1000;
 
+// Depths of the capacity results: at most 500 increments and the surface.
+inline constexpr int kMaxResultDepths = 501;
+
 } // namespace kestro

@@ -58,4 +58,11 @@ public:
     using EEntryError::EEntryError;
 };
 
+// A file could not be opened, read or written, or its content is not what
+// its reader expects (the word reader's messages).
+class EInOutError : public EEntryError {
+public:
+    using EEntryError::EEntryError;
+};
+
 } // namespace kestro

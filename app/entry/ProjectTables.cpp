@@ -124,6 +124,12 @@ ProjectTables::~ProjectTables()
     D.reset();
 }
 
+std::array<TGridTable*, 8> ProjectTables::All() const
+{
+    return {tblDataSand.get(), tblDataClay.get(), tblDataSilt.get(), tblClay2.get(),
+            D.get(),           TblTZDepth.get(),  SoilProfile.get(), Sectionaldata.get()};
+}
+
 std::unique_ptr<ProjectTables> BuildProjectTables()
 {
     auto p = std::make_unique<ProjectTables>();
@@ -144,8 +150,7 @@ std::unique_ptr<ProjectTables> BuildProjectTables()
     Float(*p->Sectionaldata, "Distance from |pile head,", "L2");
     Float(*p->Sectionaldata, "Cross section area,", "L^2");
 
-    for (TGridTable* t : {p->tblDataSand.get(), p->tblDataClay.get(), p->tblDataSilt.get(), p->tblClay2.get(),
-                          p->D.get(), p->TblTZDepth.get(), p->SoilProfile.get(), p->Sectionaldata.get()}) {
+    for (TGridTable* t : p->All()) {
         t->SetRowCount(t->MinRows());
         t->SetChanged(false);
     }

@@ -7,6 +7,7 @@
 
 #include "Table.h"
 
+#include <array>
 #include <memory>
 
 namespace kestro {
@@ -24,6 +25,9 @@ struct ProjectTables {
 
     // Destroys D before its templates.
     ~ProjectTables();
+
+    // The eight tables, templates first.
+    std::array<TGridTable*, 8> All() const;
 };
 
 // The tables with their columns, each sized to its MinRows.

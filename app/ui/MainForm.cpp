@@ -14,12 +14,12 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), mdiArea_(new QMdiAr
     setCentralWidget(mdiArea_);
     // Editing windows of the tables open as child windows of this frame.
     TTableForm::Install(mdiArea_);
-    tables_ = BuildProjectTables();
+    project_ = std::make_unique<TProject>();
 }
 
 TMainForm::~TMainForm()
 {
-    // Child windows may show tables: close them before the tables go.
+    // Child windows may show the project's tables: close them before it goes.
     mdiArea_->closeAllSubWindows();
     TTableForm::Install(nullptr);
 }

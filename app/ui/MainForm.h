@@ -1,9 +1,9 @@
 #pragma once
 // TMainForm: the program's main window, a multiple-document frame. It owns
-// the project's tables; menus, tool bar and the child windows come with the
-// commands that use them.
+// the project (its model, tables and graphs); menus, tool bar and the child
+// windows come with the commands that use them.
 
-#include "ProjectTables.h"
+#include "Project.h"
 
 #include <QMainWindow>
 #include <memory>
@@ -23,11 +23,12 @@ public:
     ~TMainForm() override;
 
     QMdiArea* MdiArea() const { return mdiArea_; }
-    ProjectTables& Tables() const { return *tables_; }
+    TProject& Project() const { return *project_; }
+    ProjectTables& Tables() const { return project_->Tables(); }
 
 private:
     QMdiArea* mdiArea_;
-    std::unique_ptr<ProjectTables> tables_;
+    std::unique_ptr<TProject> project_;
 };
 
 } // namespace kestro

@@ -33,6 +33,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, FormatsAs, testing::Values(
     FormatCase{14,                   18, "14"},
     FormatCase{1.0L / 3,             18, "0.333333333333333333"},
     FormatCase{1.0L / 3,              8, "0.33333333"},
+    FormatCase{1.0L / 3,             10, "0.3333333333"},          // a project scalar
+    FormatCase{12345678901.0L,       10, "1.23456789E10"},
+    FormatCase{123456.789L,          10, "123456.789"},
     FormatCase{1.5E-6L,              18, "1.5E-6"},
     FormatCase{1E20L,                18, "1E20"},
     FormatCase{123456789012345678.0L,18, "123456789012345678"},   // 18 integer digits: fixed

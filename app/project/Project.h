@@ -1,0 +1,113 @@
+#pragma once
+// TProject: the one project of the program, without any window. It holds
+// the project model (TProgramData), the project's tables, the graphs (the
+// ten result graphs and the two of the CPT data) and the project-changed
+// flag, and moves the project to and from its files.
+//
+// The object lives as long as the main window; File New and File Open
+// replace its content, never the object: the tables find their templates by
+// global identifiers, so a second set of tables must never live beside the
+// first.
+//
+//   TProject project;
+//   project.Data().TotalLength = 60;            // fields of TProgramData
+//   project.Tables().D->Cell(1, 0).SetAsFloat(80);
+//   project.Graphs().pltSkin.SetCurveCount(2);
+//   project.SetChanged(true);                    // after an edit
+//   project.SetDataFileName("/jobs/pile.ks6d");
+//   project.SaveToFile();                         // EInOutError on failure
+
+#include "GraphLine.h"
+#include "ProgramData.h"
+#include "ProjectFileLayout.h"
+#include "ProjectFiles.h"
+#include "ProjectGraphs.h"
+#include "ProjectTables.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace kestro {
+
+struct ProjectFileRecord;
+
+class TProject {
+public:
+    // A new project (CreateDefault).
+    TProject();
+    ~TProject();
+    TProject(const TProject&) = delete;
+    TProject& operator=(const TProject&) = delete;
+
+    TProgramData& Data() { return data_; }
+    const TProgramData& Data() const { return data_; }
+    ProjectTables& Tables() const { return *tables_; }
+    ProjectGraphs& Graphs() { return graphs_; }
+    const ProjectGraphs& Graphs() const { return graphs_; }
+
+    // The project counts as changed when its flag or the changed flag of any
+    // table is set. Clearing clears the tables' flags too.
+    bool Changed() const;
+    void SetChanged(bool changed);
+
+    // Whether File Save must ask for a name: a project never saved, one read
+    // from an older ".ksd" file, or one whose file could not be read whole
+    // (its file is never overwritten by the partial project).
+    bool MustSaveAs() const;
+    // The project's file from now on (kept as an absolute path).
+    void SetDataFileName(const QString& path);
+
+    // A new project: the defaults of TProgramData in English units, every
+    // table emptied and raised to its MinRows, no CPT points, not changed.
+    // The caller closes the project's windows first.
+    void CreateDefault();
+
+    // Replaces the project by the one in a project data file and the CPT
+    // points of the ".cpt" file beside it. A file that cannot be read whole
+    // shows the reader's message (information box) and keeps what was read
+    // before, with defaults after; the project then counts as changed and
+    // must be saved under a name (MustSaveAs). A damaged ".cpt" shows "There
+    // was an error reading the input CPT file." and leaves no points.
+    // Returns whether the project file was read whole.
+    bool LoadFromFile(const QString& path, ProjectLayout layout);
+
+    // Writes the project data file (DataFileName) and then the CPT data file
+    // beside it, each complete or not at all. Clears the changed flags only
+    // when both were written; raises EInOutError otherwise. File Save goes
+    // through Save As (SetDataFileName) while MustSaveAs() holds.
+    void SaveToFile();
+
+    // Switches the unit system (a code above 2 is SI, below 1 English):
+    // converts the fields, every table and the CPT points once, marks the
+    // project changed and calls OnUnitSystemChanged. The same system again
+    // changes nothing.
+    void SetUnitSystem(int code);
+    // Called after a unit switch: open input windows reload from the project.
+    std::function<void()> OnUnitSystemChanged;
+
+    // The CPT points: MotionInput's first curve (qc as x, depth as y), at
+    // most CptPointCount of them. Setting them sets CptPointCount and the
+    // graph's qc captions.
+    std::vector<TFloatPoint> CptPoints() const;
+    void SetCptPoints(const std::vector<TFloatPoint>& points);
+
+    // How SaveToFile writes a file (WriteWholeFile unless replaced).
+    void SetFileWriter(FileWriter writer) { writer_ = std::move(writer); }
+
+private:
+    void ResetTables(UnitSystem units);
+    void RaiseTablesToMinRows();
+    void ResetCptGraphs();
+    void Apply(const ProjectFileRecord& record);
+    void ReadCptBeside();
+
+    TProgramData data_;
+    std::unique_ptr<ProjectTables> tables_;
+    ProjectGraphs graphs_;
+    bool changed_ = false;
+    bool partialLoad_ = false; // the last load stopped early
+    FileWriter writer_ = WriteWholeFile;
+};
+
+} // namespace kestro
