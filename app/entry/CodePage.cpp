@@ -36,7 +36,7 @@ QString DecodeCodePage(const QByteArray& bytes)
     for (const char b : bytes) {
         const auto byte = static_cast<unsigned char>(b);
         *out++ = QChar(byte >= kFirstHigh && byte <= kLastHigh ? kHighControls[byte - kFirstHigh]
-                                                               : char16_t{byte});
+                                                               : char16_t {byte});
     }
     return text;
 }

@@ -14,8 +14,7 @@ namespace {
 const QString kFloatColumn2 = QStringLiteral("FLOATCOLUMN2");
 const QString kFlexColumn2 = QStringLiteral("FLEXCOLUMN2");
 
-template <class C>
-ColumnFactory Make()
+template <class C> ColumnFactory Make()
 {
     return [](TGridTable* t) { return std::make_unique<C>(t); };
 }
@@ -88,7 +87,8 @@ void ReadTableTemplates(TTaggedReader& r, TGridTable& table, TTableColumn& colum
         return;
     }
     for (int i = 0; i < static_cast<int>(first->ValueNames.size()); ++i)
-        column.Templates.push_back(table.HardwiredButton ? TIntWrapper{position, false} : TIntWrapper{i + 1, true});
+        column.Templates.push_back(table.HardwiredButton ? TIntWrapper {position, false}
+                                                         : TIntWrapper {i + 1, true});
 }
 
 void ReadColumnSettings(TTaggedReader& r, TGridTable& table, TColumn& column)

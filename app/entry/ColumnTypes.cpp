@@ -16,24 +16,16 @@ namespace msg = table_messages;
 
 namespace {
 
-template <class T>
-void InsertValues(std::vector<T>& values, int at, int count, const T& value)
+template <class T> void InsertValues(std::vector<T>& values, int at, int count, const T& value)
 {
     values.insert(values.begin() + at, static_cast<std::size_t>(count), value);
 }
 
-template <class T>
-void EraseValue(std::vector<T>& values, int row)
-{
-    values.erase(values.begin() + row);
-}
+template <class T> void EraseValue(std::vector<T>& values, int row) { values.erase(values.begin() + row); }
 
 // The nearest whole number of an entry already known to be a 32-bit whole
 // number (or within 1e-10 of one).
-int RoundToInt(long double value)
-{
-    return static_cast<int>(RoundHalfEven(value));
-}
+int RoundToInt(long double value) { return static_cast<int>(RoundHalfEven(value)); }
 
 } // namespace
 
@@ -84,10 +76,9 @@ std::pair<int, int> TColumn::GroupOf(int row) const
     return {first, std::min(first + size, RowCount())};
 }
 
-template <class T>
-void TColumn::StoreInRows(std::vector<T>& values, int row, const T& value)
+template <class T> void TColumn::StoreInRows(std::vector<T>& values, int row, const T& value)
 {
-    const auto [first, last] = Grouped ? GroupOf(row) : std::pair{row, row + 1};
+    const auto [first, last] = Grouped ? GroupOf(row) : std::pair {row, row + 1};
     for (int r = first; r < last; ++r) {
         values[static_cast<std::size_t>(r)] = value;
         Notify(r);
@@ -104,7 +95,7 @@ std::unique_ptr<TColumn> TEnumColumn::Clone(TGridTable* table) const
     return c;
 }
 
-void TEnumColumn::InsertRows(int at, int count) { InsertValues(values_, at, count, std::int32_t{1}); }
+void TEnumColumn::InsertRows(int at, int count) { InsertValues(values_, at, count, std::int32_t {1}); }
 void TEnumColumn::DeleteRow(int row) { EraseValue(values_, row); }
 
 int TEnumColumn::GetInteger(int row) const
@@ -126,7 +117,7 @@ void TEnumColumn::SetInteger(int row, int value)
 {
     CheckRow(row);
     CheckRange(value);
-    StoreInRows(values_, row, std::int32_t{value});
+    StoreInRows(values_, row, std::int32_t {value});
 }
 
 QString TEnumColumn::GetText(int row) const { return QString::number(GetInteger(row)); }
@@ -168,7 +159,7 @@ int TIntColumn::GetInteger(int row) const
 void TIntColumn::SetInteger(int row, int value)
 {
     CheckRow(row);
-    StoreInRows(values_, row, std::int32_t{value});
+    StoreInRows(values_, row, std::int32_t {value});
 }
 
 QString TIntColumn::GetText(int row) const { return QString::number(GetInteger(row)); }
@@ -324,7 +315,7 @@ int TTableColumn::ProperTemplateCount() const
 
 void TTableColumn::NormalizeTemplates()
 {
-    Templates.resize(static_cast<std::size_t>(ProperTemplateCount()), TIntWrapper{});
+    Templates.resize(static_cast<std::size_t>(ProperTemplateCount()), TIntWrapper {});
 }
 
 TGridTable* TTableColumn::TemplateFor(int row) const
@@ -387,10 +378,7 @@ void TTableColumn::Renumber(int fromRow)
     }
 }
 
-TGridTable* TTableColumn::GetTable(int row) const
-{
-    return dynamic_cast<TGridTable*>(GetObject(row));
-}
+TGridTable* TTableColumn::GetTable(int row) const { return dynamic_cast<TGridTable*>(GetObject(row)); }
 
 TRowObject* TTableColumn::GetObject(int row) const
 {
@@ -407,7 +395,8 @@ bool TTableColumn::IsChanged() const
         if (auto* sub = dynamic_cast<TGridTable*>(object)) {
             if (sub->Changed())
                 return true;
-        } else if (object && Table() && Table()->OnGetChanged && Table()->OnGetChanged(*Table(), Index(), r)) {
+        } else if (object && Table() && Table()->OnGetChanged &&
+                   Table()->OnGetChanged(*Table(), Index(), r)) {
             return true;
         }
     }

@@ -29,7 +29,7 @@ enum class ColumnKey { Enum = 0, Int = 1, Float = 2, Table = 3, String = 4 };
 
 class TColumn {
 public:
-    explicit TColumn(TGridTable* table) : table_(table) {}
+    explicit TColumn(TGridTable* table) : table_(table) { }
     virtual ~TColumn() = default;
     TColumn(const TColumn&) = delete;
     TColumn& operator=(const TColumn&) = delete;
@@ -66,7 +66,7 @@ public:
 
     virtual bool IsChanged() const { return changed_; }
     virtual void ResetChanged() { changed_ = false; }
-    virtual void HideForms() {}
+    virtual void HideForms() { }
     virtual void ChangeUnits(UnitSystem from, UnitSystem to) { (void)from, (void)to; }
 
     // Cells edited through controls (drop-down lists, buttons), not text.
@@ -90,8 +90,7 @@ protected:
     std::pair<int, int> GroupOf(int row) const;
     // Stores a value in the row, or in every row of its row group when the
     // column is grouped, and notifies each row written.
-    template <class T>
-    void StoreInRows(std::vector<T>& values, int row, const T& value);
+    template <class T> void StoreInRows(std::vector<T>& values, int row, const T& value);
     bool EditorOpen() const;
 
 private:
@@ -174,7 +173,7 @@ public:
 private:
     friend class TGridTable;
     TFloatColumn* BottomPartner() const; // the next column of a top-depth column
-    TFloatColumn* TopPartner() const;    // the previous column when it is a top-depth column
+    TFloatColumn* TopPartner() const; // the previous column when it is a top-depth column
     void Store(int row, long double value) { values_[static_cast<std::size_t>(row)] = value; }
     std::vector<long double> values_;
 };
@@ -189,7 +188,7 @@ public:
     void DeleteRow(int row) override;
     QString GetText(int row) const override;
     void SetText(int row, const QString& text) override;
-    void CheckText(int, const QString&) const override {}
+    void CheckText(int, const QString&) const override { }
     double MinimumWidthInches() const override { return WidthInches; }
 
     QString Default;
@@ -217,8 +216,8 @@ public:
     TGridTable* GetTable(int row) const override;
     TRowObject* GetObject(int row) const override;
     QString GetText(int) const override { return {}; }
-    void SetText(int, const QString&) override {}
-    void CheckText(int, const QString&) const override {}
+    void SetText(int, const QString&) override { }
+    void CheckText(int, const QString&) const override { }
     bool IsChanged() const override;
     void ResetChanged() override;
     void HideForms() override;
@@ -253,7 +252,7 @@ private:
 // A cell handle: the typed operations of one cell of a column.
 class TData {
 public:
-    TData(TColumn& column, int row) : column_(&column), row_(row) {}
+    TData(TColumn& column, int row) : column_(&column), row_(row) { }
 
     long double AsFloat() const { return column_->GetFloat(row_); }
     void SetAsFloat(long double value) { column_->SetFloat(row_, value); }

@@ -10,8 +10,10 @@ namespace kestro {
 // Base of every error the entry components raise: the message is the user text.
 class EEntryError : public std::runtime_error {
 public:
-    explicit EEntryError(const QString& message)
-        : std::runtime_error(message.toStdString()), message_(message) {}
+    explicit EEntryError(const QString& message) :
+      std::runtime_error(message.toStdString()), message_(message)
+    {
+    }
     const QString& message() const noexcept { return message_; }
 
 private:

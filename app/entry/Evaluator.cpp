@@ -50,9 +50,9 @@ constexpr std::string_view kSignPrefixes = "%&*+/=^|Ee-";
 
 // Function names, longest first wherever one is a prefix of another.
 constexpr std::array<std::string_view, 25> kFunctionsLongestFirst = {
-    "arctanh", "arctan", "cotan", "tanh", "tan", "arccosh", "arccos", "cosh", "cosec",
-    "cos", "sec", "arcsinh", "arcsin", "sinh", "sin", "csc", "abs", "frac", "int",
-    "ln", "round", "ceil", "floor", "log", "sqrt"};
+    "arctanh", "arctan", "cotan",   "tanh",   "tan",   "arccosh", "arccos", "cosh", "cosec",
+    "cos",     "sec",    "arcsinh", "arcsin", "sinh",  "sin",     "csc",    "abs",  "frac",
+    "int",     "ln",     "round",   "ceil",   "floor", "log",     "sqrt"};
 
 bool IsFunctionNameStd(const std::string& text)
 {
@@ -99,6 +99,7 @@ std::int64_t TruncToInt64Checked(long double value)
 
 long double ApplyFunction(std::string_view name, long double x)
 {
+    // clang-format off
     if (name == "arctanh") return RequireDomain(std::fabs(x) < 1.0L, std::atanh(x));
     if (name == "arctan") return RequireFinite(std::atan(x));
     if (name == "cotan") return Reciprocal(std::tan(x));
@@ -123,6 +124,7 @@ long double ApplyFunction(std::string_view name, long double x)
     if (name == "floor") return ToInt32Checked(std::floor(x));
     if (name == "log") return RequireDomain(x > 0.0L, std::log10(x));
     if (name == "sqrt") return RequireDomain(x >= 0.0L, std::sqrt(x));
+    // clang-format on
     Fail(msg::kInvalidCharacters);
 }
 
@@ -151,8 +153,8 @@ long double Hexadecimal(const std::string& digits)
     for (char c : digits) {
         if (!std::isxdigit(static_cast<unsigned char>(c)))
             Fail(msg::kHex);
-        const unsigned digit = IsDigit(c) ? static_cast<unsigned>(c - '0')
-                                          : static_cast<unsigned>(c - 'a' + 10);
+        const unsigned digit =
+            IsDigit(c) ? static_cast<unsigned>(c - '0') : static_cast<unsigned>(c - 'a' + 10);
         value = value * 16 + digit;
         if (value > 0xFFFFFFFFull)
             Fault(msg::kIntegerRange);
@@ -173,10 +175,14 @@ long double Operand(std::string text)
     }
     const std::string s = Lower(cancelled);
 
-    if (s == "pi") return std::numbers::pi_v<long double>;
-    if (s == "-pi") return -std::numbers::pi_v<long double>;
-    if (s == "e") return std::numbers::e_v<long double>;
-    if (s == "-e") return -std::numbers::e_v<long double>;
+    if (s == "pi")
+        return std::numbers::pi_v<long double>;
+    if (s == "-pi")
+        return -std::numbers::pi_v<long double>;
+    if (s == "e")
+        return std::numbers::e_v<long double>;
+    if (s == "-e")
+        return -std::numbers::e_v<long double>;
 
     for (std::string_view name : kFunctionsLongestFirst)
         if (s.starts_with(name))
@@ -234,10 +240,7 @@ long double ApplyOperator(char op, long double a, long double b)
     }
 }
 
-std::string Formatted(long double value)
-{
-    return FormatGeneral(value, kEntryDigits).toStdString();
-}
+std::string Formatted(long double value) { return FormatGeneral(value, kEntryDigits).toStdString(); }
 
 long double Expression(const std::string& input);
 
@@ -256,8 +259,8 @@ std::string ReduceParentheses(std::string s)
         // Such juxtapositions are refused; a function name before "(" is fine.
         if (open > 0) {
             const char before = s[open - 1];
-            const bool exponentLetter = (before == 'e' || before == 'E') && open > 1
-                                        && (IsDigit(s[open - 2]) || s[open - 2] == '.');
+            const bool exponentLetter =
+                (before == 'e' || before == 'E') && open > 1 && (IsDigit(s[open - 2]) || s[open - 2] == '.');
             if (IsDigit(before) || before == '.' || before == ')' || exponentLetter)
                 Fail(msg::kInvalidExpression);
         }
@@ -279,8 +282,8 @@ bool MinusIsSign(const std::string& s, std::size_t i, const std::string& operand
         return true;
     // Also after a function name that starts the current operand, so that
     // 2*sin(-1), which reads 2*sin-1 once the parentheses are gone, works.
-    if (!operandSoFar.empty() && operandSoFar != "!" && operandSoFar != "$"
-        && IsFunctionNameStd(operandSoFar))
+    if (!operandSoFar.empty() && operandSoFar != "!" && operandSoFar != "$" &&
+        IsFunctionNameStd(operandSoFar))
         return true;
     return kSignPrefixes.find(s[i - 1]) != std::string_view::npos;
 }
@@ -336,19 +339,10 @@ long double Expression(const std::string& input)
 
 } // namespace
 
-long double EvaluateExpression(const QString& text)
-{
-    return Expression(text.toStdString());
-}
+long double EvaluateExpression(const QString& text) { return Expression(text.toStdString()); }
 
-long double EvaluateOperand(const QString& text)
-{
-    return Operand(text.toStdString());
-}
+long double EvaluateOperand(const QString& text) { return Operand(text.toStdString()); }
 
-bool IsFunctionName(const QString& text)
-{
-    return IsFunctionNameStd(text.toStdString());
-}
+bool IsFunctionName(const QString& text) { return IsFunctionNameStd(text.toStdString()); }
 
 } // namespace kestro

@@ -23,8 +23,8 @@ struct Decomposed {
 Decomposed Decompose(long double magnitude, int digits)
 {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                      std::chars_format::scientific, digits - 1);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, digits - 1);
     const std::string text(buffer, result.ptr);
     // d.ddddde±xx
     const auto ePos = text.find('e');
@@ -97,10 +97,16 @@ std::optional<long double> ParseDecimal(const std::string& text)
     if (i < n && (text[i] == '+' || text[i] == '-'))
         ++i;
     std::size_t mantissaDigits = 0;
-    while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) { ++i; ++mantissaDigits; }
+    while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) {
+        ++i;
+        ++mantissaDigits;
+    }
     if (i < n && text[i] == '.') {
         ++i;
-        while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) { ++i; ++mantissaDigits; }
+        while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) {
+            ++i;
+            ++mantissaDigits;
+        }
     }
     if (mantissaDigits == 0)
         return std::nullopt;
@@ -109,7 +115,10 @@ std::optional<long double> ParseDecimal(const std::string& text)
         if (i < n && (text[i] == '+' || text[i] == '-'))
             ++i;
         std::size_t exponentDigits = 0;
-        while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) { ++i; ++exponentDigits; }
+        while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) {
+            ++i;
+            ++exponentDigits;
+        }
         if (exponentDigits == 0)
             return std::nullopt;
     }

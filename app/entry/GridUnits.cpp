@@ -98,8 +98,8 @@ QString UnitsCaption(const QString& units, UnitSystem system)
         const UnitCode* u = code[1] ? FindCode(QLatin1Char(code[0]), QLatin1Char(code[1]))
                                     : FindCode(QLatin1Char(code[0]), u'0');
         const char* name = system == UnitSystem::English ? u->english
-                           : system == UnitSystem::SI      ? u->si
-                                                           : u->letters;
+            : system == UnitSystem::SI                   ? u->si
+                                                         : u->letters;
         text.replace(QLatin1String(code), QLatin1String(name));
     }
     return text;

@@ -21,9 +21,12 @@ MessageAnswer Present(MessageKind kind, const QString& text)
 MessageAnswer CautiousAnswer(MessageKind kind)
 {
     switch (kind) {
-    case MessageKind::ConfirmYesNo: return MessageAnswer::No;
-    case MessageKind::ConfirmYesNoCancel: return MessageAnswer::Cancel;
-    default: return MessageAnswer::Ok;
+    case MessageKind::ConfirmYesNo:
+        return MessageAnswer::No;
+    case MessageKind::ConfirmYesNoCancel:
+        return MessageAnswer::Cancel;
+    default:
+        return MessageAnswer::Ok;
     }
 }
 
@@ -31,7 +34,10 @@ void ShowInformation(const QString& text) { Present(MessageKind::Information, te
 void ShowPlainMessage(const QString& text) { Present(MessageKind::Plain, text); }
 void ShowWarning(const QString& text) { Present(MessageKind::Warning, text); }
 MessageAnswer ConfirmYesNo(const QString& text) { return Present(MessageKind::ConfirmYesNo, text); }
-MessageAnswer ConfirmYesNoCancel(const QString& text) { return Present(MessageKind::ConfirmYesNoCancel, text); }
+MessageAnswer ConfirmYesNoCancel(const QString& text)
+{
+    return Present(MessageKind::ConfirmYesNoCancel, text);
+}
 
 MessagePresenter* SetMessagePresenter(MessagePresenter* presenter)
 {
@@ -40,8 +46,8 @@ MessagePresenter* SetMessagePresenter(MessagePresenter* presenter)
     return previous;
 }
 
-MessagePresenterScope::MessagePresenterScope(MessagePresenter& presenter)
-    : previous_(SetMessagePresenter(&presenter))
+MessagePresenterScope::MessagePresenterScope(MessagePresenter& presenter) :
+  previous_(SetMessagePresenter(&presenter))
 {
 }
 

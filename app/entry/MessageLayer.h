@@ -17,10 +17,10 @@
 namespace kestro {
 
 enum class MessageKind {
-    Information,       // information box with one OK button
-    Plain,             // plain message box (OK)
-    Warning,           // warning box (OK)
-    ConfirmYesNo,      // question with Yes and No
+    Information, // information box with one OK button
+    Plain, // plain message box (OK)
+    Warning, // warning box (OK)
+    ConfirmYesNo, // question with Yes and No
     ConfirmYesNoCancel // question with Yes, No and Cancel
 };
 
@@ -86,7 +86,7 @@ public:
 private:
     std::vector<Record> records_;
     std::deque<MessageAnswer> answers_;
-    MessagePresenterScope scope_{*this}; // last: current only once the recorder is complete
+    MessagePresenterScope scope_ {*this}; // last: current only once the recorder is complete
 };
 
 } // namespace kestro

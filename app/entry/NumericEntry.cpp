@@ -19,9 +19,9 @@ long double ClampToInt32(long double value)
 
 } // namespace
 
-NumericEntry::NumericEntry(TextAccess text, Formatter format, Formatter limitFormat, TextMapper mapper)
-    : text_(std::move(text)), format_(std::move(format)), limitFormat_(std::move(limitFormat)),
-      mapper_(std::move(mapper))
+NumericEntry::NumericEntry(TextAccess text, Formatter format, Formatter limitFormat, TextMapper mapper) :
+  text_(std::move(text)), format_(std::move(format)), limitFormat_(std::move(limitFormat)),
+  mapper_(std::move(mapper))
 {
 }
 

@@ -8,10 +8,7 @@ namespace {
 
 // Heading lines are given as one text with "|" between the lines (a "/"
 // belongs to the heading itself, as in "Reduction/Resistance ").
-QStringList Lines(const char* headings)
-{
-    return QString::fromLatin1(headings).split(u'|');
-}
+QStringList Lines(const char* headings) { return QString::fromLatin1(headings).split(u'|'); }
 
 TFloatColumn& Float(TGridTable& t, const char* headings, const char* units = "", long double dflt = 0.0L)
 {
@@ -91,8 +88,9 @@ std::unique_ptr<TGridTable> SiltTemplate()
 std::unique_ptr<TGridTable> Clay2Template()
 {
     auto t = Table(6, "", 2, 2);
-    for (const char* heading : {"Effective Unit Weight", "Cohesive strength", "Remold strength", "PI", "YSR",
-                                "Qc", "Unit Side Friction|(user specified)", "Unit End Bearing|(user specified)"})
+    for (const char* heading :
+         {"Effective Unit Weight", "Cohesive strength", "Remold strength", "PI", "YSR", "Qc",
+          "Unit Side Friction|(user specified)", "Unit End Bearing|(user specified)"})
         Float(*t, heading);
     return t;
 }
@@ -119,10 +117,7 @@ std::unique_ptr<TGridTable> SoilLayers()
 
 } // namespace
 
-ProjectTables::~ProjectTables()
-{
-    D.reset();
-}
+ProjectTables::~ProjectTables() { D.reset(); }
 
 std::array<TGridTable*, 8> ProjectTables::All() const
 {

@@ -9,9 +9,9 @@ namespace kestro {
 
 namespace msg = table_messages;
 
-TGridTable::TGridTable(TGridTable* owner)
-    : owner_(owner), identifier_(TableRegistry().Join(this)),
-      units_(owner ? owner->TableUnits() : UnitSystem::English)
+TGridTable::TGridTable(TGridTable* owner) :
+  owner_(owner), identifier_(TableRegistry().Join(this)),
+  units_(owner ? owner->TableUnits() : UnitSystem::English)
 {
 }
 
@@ -87,8 +87,8 @@ TData TGridTable::Cell(int column, int row) const
 
 int TGridTable::VisibleColumnCount() const
 {
-    return static_cast<int>(std::count_if(columns_.begin(), columns_.end(),
-                                          [](const auto& c) { return c->Visible; }));
+    return static_cast<int>(
+        std::count_if(columns_.begin(), columns_.end(), [](const auto& c) { return c->Visible; }));
 }
 
 TColumn& TGridTable::VisibleColumn(int i) const
@@ -104,8 +104,8 @@ void TGridTable::CheckDepthPairs() const
 {
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         auto* f = dynamic_cast<TFloatColumn*>(columns_[i].get());
-        if (f && f->TopDepth && i + 1 < columns_.size()
-            && !dynamic_cast<TFloatColumn*>(columns_[i + 1].get()))
+        if (f && f->TopDepth && i + 1 < columns_.size() &&
+            !dynamic_cast<TFloatColumn*>(columns_[i + 1].get()))
             throw EGridError(msg::kTopDepthPartner);
     }
 }
@@ -207,10 +207,7 @@ QString TGridTable::NumberPath() const
     return path.isEmpty() ? QString::number(rowNumber_) : path + u' ' + QString::number(rowNumber_);
 }
 
-QString TGridTable::WindowTitle() const
-{
-    return Caption + u' ' + NumberPath();
-}
+QString TGridTable::WindowTitle() const { return Caption + u' ' + NumberPath(); }
 
 void TGridTable::SetTableUnits(UnitSystem system)
 {
@@ -225,8 +222,8 @@ void TGridTable::SetTableUnits(UnitSystem system)
 
 bool TGridTable::Changed() const
 {
-    return changed_ || std::any_of(columns_.begin(), columns_.end(),
-                                   [](const auto& c) { return c->IsChanged(); });
+    return changed_ ||
+        std::any_of(columns_.begin(), columns_.end(), [](const auto& c) { return c->IsChanged(); });
 }
 
 void TGridTable::SetChanged(bool changed)

@@ -27,9 +27,9 @@ public:
     virtual ~TTableWindow() = default;
     virtual void ShowWindow(bool modal) = 0;
     virtual bool IsModal() const = 0;
-    virtual void Retitle() = 0;      // the table's number path changed
+    virtual void Retitle() = 0; // the table's number path changed
     virtual void RefreshCells() = 0; // lay the grid out afresh from the table
-    virtual void CloseWindow() = 0;  // close and free; the window detaches itself
+    virtual void CloseWindow() = 0; // close and free; the window detaches itself
 };
 
 // Settings of a table that only its editing window reads (the help picture,
@@ -81,11 +81,7 @@ public:
     int IndexOf(const TColumn* column) const;
     // Adds a column sized to the table's rows; returns it.
     TColumn& AddColumn(std::unique_ptr<TColumn> column);
-    template <class C>
-    C& Add()
-    {
-        return static_cast<C&>(AddColumn(std::make_unique<C>(this)));
-    }
+    template <class C> C& Add() { return static_cast<C&>(AddColumn(std::make_unique<C>(this))); }
     void ClearColumns();
     TData Cell(int column, int row) const;
 
@@ -93,9 +89,9 @@ public:
     TColumn& VisibleColumn(int i) const; // beyond the count raises "Index out of bounds"
 
     // Row groups, as the editing window's buttons use them.
-    void AddRowGroup();             // RowGroup rows at the end
-    void InsertRowGroup(int row);   // RowGroup rows at the start of row's group
-    void DeleteRowGroup(int row);   // the whole group of row
+    void AddRowGroup(); // RowGroup rows at the end
+    void InsertRowGroup(int row); // RowGroup rows at the start of row's group
+    void DeleteRowGroup(int row); // the whole group of row
     void InsertRows(int at, int count);
     void DeleteRow(int row);
 

@@ -16,7 +16,7 @@ class TColumn;
 
 class TTableEditor {
 public:
-    explicit TTableEditor(TGridTable& table) : table_(table) {}
+    explicit TTableEditor(TGridTable& table) : table_(table) { }
 
     TGridTable& Table() const { return table_; }
 

@@ -17,8 +17,8 @@ TGridTable* TTableRegistry::FindByIdentifier(int identifier) const
 TGridTable* TTableRegistry::AtPosition(int position) const
 {
     return position >= 0 && position < static_cast<int>(tables_.size())
-               ? tables_[static_cast<std::size_t>(position)]
-               : nullptr;
+        ? tables_[static_cast<std::size_t>(position)]
+        : nullptr;
 }
 
 int TTableRegistry::Join(TGridTable* table)

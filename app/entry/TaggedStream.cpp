@@ -129,9 +129,12 @@ long double TTaggedReader::ReadFloat()
 bool TTaggedReader::ReadBoolean()
 {
     switch (NextTag()) {
-    case ValueTag::False: return false;
-    case ValueTag::True: return true;
-    default: throw EReadError(msg::kInvalidValue);
+    case ValueTag::False:
+        return false;
+    case ValueTag::True:
+        return true;
+    default:
+        throw EReadError(msg::kInvalidValue);
     }
 }
 

@@ -48,7 +48,7 @@ private:
 // property value" for a value of another type).
 class TTaggedReader {
 public:
-    explicit TTaggedReader(const QByteArray& data) : data_(data) {}
+    explicit TTaggedReader(const QByteArray& data) : data_(data) { }
     std::int32_t ReadInteger();
     long double ReadFloat();
     bool ReadBoolean();

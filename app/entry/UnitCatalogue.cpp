@@ -17,7 +17,8 @@ void TCategory::AddUnit(const QString& symbol, const QString& name, long double 
 void TCategory::DeleteUnit(int index)
 {
     if (index < 0 || index >= Count())
-        throw eNameError(QString::number(index) + QStringLiteral(" Out of Range 0-") + QString::number(Count()));
+        throw eNameError(QString::number(index) + QStringLiteral(" Out of Range 0-") +
+                         QString::number(Count()));
     const bool wasLast = index == Count() - 1;
     units_.erase(units_.begin() + index);
     const auto follow = [&](int& stored, bool isBase) {
@@ -53,7 +54,8 @@ TCategory& TCategories::AddCategory(const QString& name)
 TCategory& TCategories::Category(int index)
 {
     if (index < 0 || index >= Count())
-        throw eNameError(QString::number(index) + QStringLiteral(" Out of Range 0-") + QString::number(Count()));
+        throw eNameError(QString::number(index) + QStringLiteral(" Out of Range 0-") +
+                         QString::number(Count()));
     return *categories_[static_cast<std::size_t>(index)];
 }
 

@@ -12,19 +12,21 @@ namespace kestro {
 
 class TUnit {
 public:
-    TUnit(QString symbol, QString name, long double factor)
-        : Symbol(std::move(symbol)), Name(std::move(name)), Factor(factor) {}
+    TUnit(QString symbol, QString name, long double factor) :
+      Symbol(std::move(symbol)), Name(std::move(name)), Factor(factor)
+    {
+    }
 
     QString Symbol;
     QString Name;
     long double Factor; // value of one of this unit in base units
-    bool Flag1 = true;  // the two flags every unit carries; unused so far
+    bool Flag1 = true; // the two flags every unit carries; unused so far
     bool Flag2 = false;
 };
 
 class TCategory {
 public:
-    explicit TCategory(QString name) : Name(std::move(name)) {}
+    explicit TCategory(QString name) : Name(std::move(name)) { }
 
     // Adds a unit; the first unit added becomes the base. A symbol that the
     // category already holds raises eNameError.

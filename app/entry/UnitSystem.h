@@ -10,7 +10,7 @@ namespace kestro {
 
 enum class UnitSystem : int {
     English = 1, // kip, ft, in; psf and pcf on entry
-    SI = 2,      // kN, m, mm; kPa, kN/m^3
+    SI = 2, // kN, m, mm; kPa, kN/m^3
     Dimensions = 3,
 };
 
@@ -18,8 +18,8 @@ enum class UnitSystem : int {
 // a code below 1 is taken as English, one above 3 as Dimensions.
 constexpr UnitSystem ClampUnitSystem(int code)
 {
-    return static_cast<UnitSystem>(std::clamp(code, static_cast<int>(UnitSystem::English),
-                                              static_cast<int>(UnitSystem::Dimensions)));
+    return static_cast<UnitSystem>(
+        std::clamp(code, static_cast<int>(UnitSystem::English), static_cast<int>(UnitSystem::Dimensions)));
 }
 
 constexpr int UnitSystemCode(UnitSystem system) { return static_cast<int>(system); }

@@ -84,10 +84,7 @@ void TWordReader::SplitIntoLines(const QByteArray& bytes)
 
 bool TWordReader::AtEnd() const { return line_ >= lines_.size(); }
 
-int TWordReader::WordCount() const
-{
-    return AtEnd() ? 0 : static_cast<int>(lines_[line_].Words.size());
-}
+int TWordReader::WordCount() const { return AtEnd() ? 0 : static_cast<int>(lines_[line_].Words.size()); }
 
 QString TWordReader::ReadWord()
 {
@@ -119,8 +116,8 @@ long double TWordReader::ReadReal()
 int TWordReader::ReadInteger()
 {
     const std::optional<long double> value = ParseDecimal(ReadWord().toStdString());
-    if (!value || !std::isfinite(*value) || std::trunc(*value) != *value || *value < INT32_MIN
-        || *value > INT32_MAX)
+    if (!value || !std::isfinite(*value) || std::trunc(*value) != *value || *value < INT32_MIN ||
+        *value > INT32_MAX)
         ValueError(msg::kIntegerExpected);
     return static_cast<int>(*value);
 }

@@ -46,7 +46,7 @@ public:
     QString ReadLine();
 
     int WordCount() const; // words of the current line
-    bool AtEnd() const;    // no current line left
+    bool AtEnd() const; // no current line left
     int LineCount() const { return static_cast<int>(lines_.size()); }
 
 private:
@@ -56,7 +56,7 @@ private:
 
     std::vector<TWordContainer> lines_;
     std::size_t line_ = 0; // current line, 0-based
-    int word_ = 0;         // next word within the current line, 0-based
+    int word_ = 0; // next word within the current line, 0-based
 };
 
 // The words of a line: leading and trailing blanks and control characters

@@ -26,7 +26,7 @@ public:
     double Number;
     // Empty: the default name (TGraphPlot::DisplayName).
     QString Name;
-    bool Drawn = true;  // toggled in the graph window
+    bool Drawn = true; // toggled in the graph window
     bool Listed = true; // chosen in the Active Curves dialog
 
     int PointCount() const { return static_cast<int>(Points.size()); }

@@ -32,8 +32,8 @@ TLine& At(const std::vector<std::unique_ptr<TLine>>& lines, int i)
 
 } // namespace
 
-TLine::TLine(TGraphPlot& owner, double number, int pointCount)
-    : Points(static_cast<std::size_t>(std::max(pointCount, 0))), Number(number), owner_(&owner)
+TLine::TLine(TGraphPlot& owner, double number, int pointCount) :
+  Points(static_cast<std::size_t>(std::max(pointCount, 0))), Number(number), owner_(&owner)
 {
 }
 
@@ -79,8 +79,8 @@ QString TGraphPlot::DisplayName(const TLine& line) const
 {
     if (!line.Name.isEmpty())
         return line.Name;
-    const auto position = std::find_if(curves_.begin(), curves_.end(),
-                                       [&](const auto& curve) { return curve.get() == &line; });
+    const auto position =
+        std::find_if(curves_.begin(), curves_.end(), [&](const auto& curve) { return curve.get() == &line; });
     if (position != curves_.end()) {
         const auto index = position - curves_.begin();
         if (index < DefaultLineNames.size() && !DefaultLineNames[index].isEmpty())

@@ -24,13 +24,13 @@ public:
     TGraphPlot& operator=(const TGraphPlot&) = delete;
 
     QString CurveName = QStringLiteral("Curve #"); // prefix of default curve names
-    QString Caption;                               // graph title
+    QString Caption; // graph title
     bool CaptionOnTop = true;
     bool ShowLegend = true;
     bool ShowLayers = false;
     bool ShowFontWidth = true; // Font Size and Line Width menus offered
-    int Markers = 1;           // a marker every this many points; 0 never
-    int SizeFont = 10;         // text size factor in tenths
+    int Markers = 1; // a marker every this many points; 0 never
+    int SizeFont = 10; // text size factor in tenths
     int LegendFont = 11;
     int WidthLine = 1;
     QString XCaption, YCaption;

@@ -18,14 +18,14 @@ ProjectGraphs::ProjectGraphs()
 
 std::array<TGraphPlot*, 10> ProjectGraphs::Results()
 {
-    return {&pltUSkin, &pltSkin, &pltTip, &pltTotal, &pltLoad, &pltCombine, &pltAxial, &PltQw, &pltTZcurves,
-            &PltExtraTZ};
+    return {&pltUSkin,   &pltSkin,  &pltTip, &pltTotal,    &pltLoad,
+            &pltCombine, &pltAxial, &PltQw,  &pltTZcurves, &PltExtraTZ};
 }
 
 std::array<TGraphPlot*, 12> ProjectGraphs::All()
 {
-    return {&pltUSkin, &pltSkin, &pltTip, &pltTotal, &pltLoad, &pltCombine, &pltAxial, &PltQw, &pltTZcurves,
-            &PltExtraTZ, &MotionInput, &QcvsSPT};
+    return {&pltUSkin, &pltSkin, &pltTip,      &pltTotal,   &pltLoad,     &pltCombine,
+            &pltAxial, &PltQw,   &pltTZcurves, &PltExtraTZ, &MotionInput, &QcvsSPT};
 }
 
 } // namespace kestro

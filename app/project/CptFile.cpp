@@ -20,8 +20,8 @@ QString FormatCptNumber(long double value)
     if (value == 0.0L) // also -0: no sign on zero
         value = 0.0L;
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
-                                      kCptDecimals);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, kCptDecimals);
     QString text = QString::fromLatin1(buffer, result.ptr - buffer);
     text.replace(u'e', u'E');
     return text;

@@ -17,9 +17,9 @@ void TProgramData::ConvertUnits(kestro::UnitSystem to)
     UnitSystem = to;
     // The unit codes of the grids, so each factor lives in one table.
     const long double smallLength = UnitFactor(from, to, QStringLiteral("L1")); // in / mm
-    const long double length = UnitFactor(from, to, QStringLiteral("L2"));      // ft / m
-    const long double area = UnitFactor(from, to, QStringLiteral("L^2"));       // in^2 / m^2
-    const long double stress = UnitFactor(from, to, QStringLiteral("F/L^2"));   // lb/in^2 / kPa
+    const long double length = UnitFactor(from, to, QStringLiteral("L2")); // ft / m
+    const long double area = UnitFactor(from, to, QStringLiteral("L^2")); // in^2 / m^2
+    const long double stress = UnitFactor(from, to, QStringLiteral("F/L^2")); // lb/in^2 / kPa
     for (long double* v : {&NcPerimeter, &OuterDiameter, &InnerDiameter, &EndSectionInnerDiameter})
         *v *= smallLength;
     for (long double* v : {&TotalLength, &EndSectionLength, &ZeroFrictionLength, &IncrementLength, &SoilDepth,

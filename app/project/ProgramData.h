@@ -38,19 +38,19 @@ constexpr UnitSystem ProjectUnitSystem(int code) { return code >= 2 ? UnitSystem
 struct TProgramData {
     kestro::UnitSystem UnitSystem = kestro::UnitSystem::English;
     QString DataFileName = kNewProjectName; // full path once saved or opened
-    QString GwiFileName;                    // set when the GRLWEAP file is written
-    QString CptFileName;                    // set when the CPT data file is written
+    QString GwiFileName; // set when the GRLWEAP file is written
+    QString CptFileName; // set when the CPT data file is written
     QString Title = QStringLiteral("New Pile");
     QString Designer;
     QString JobNumber;
     int PrintEvery = 1; // print every this many computation increments
 
     long double NcPerimeter = 0.0L; // non-circular section, in / mm
-    long double NcTipArea = 0.0L;   // non-circular section, in^2 / m^2
+    long double NcTipArea = 0.0L; // non-circular section, in^2 / m^2
     long double OuterDiameter = 0.0L;
     long double InnerDiameter = 0.0L;
     long double ElasticModulus = 0.0L; // lb/in^2 / kPa
-    long double StickupLength = 0.0L;  // ft / m
+    long double StickupLength = 0.0L; // ft / m
     long double TotalLength = 0.0L;
     long double EndSectionLength = 0.0L;
     long double EndSectionInnerDiameter = 0.0L; // in / mm
@@ -66,7 +66,7 @@ struct TProgramData {
     long double TensionFactor = 1.0L;
     int ClayCondition = 0; // 0 undrained, 1 drained
     int PlugCondition = 0; // 0 computed, 1 plugged, 2 unplugged
-    int AreaMode = 0;      // 0 from the section, 1 ConstantArea, 2 Sectionaldata
+    int AreaMode = 0; // 0 from the section, 1 ConstantArea, 2 Sectionaldata
     long double ConstantArea = 0.0L;
     bool Circular = true;
     int OffshoreMethods = 1; // the CPT-based methods are available; always 1

@@ -37,17 +37,15 @@ void FillLayer(TGridTable& soil, int row, const LayerRecord& layer)
 
 } // namespace
 
-TProject::TProject() : tables_(BuildProjectTables())
-{
-    CreateDefault();
-}
+TProject::TProject() : tables_(BuildProjectTables()) { CreateDefault(); }
 
 TProject::~TProject() = default;
 
 bool TProject::Changed() const
 {
     const auto tables = tables_->All();
-    return changed_ || std::any_of(tables.begin(), tables.end(), [](const TGridTable* t) { return t->Changed(); });
+    return changed_ ||
+        std::any_of(tables.begin(), tables.end(), [](const TGridTable* t) { return t->Changed(); });
 }
 
 void TProject::SetChanged(bool changed)
@@ -60,8 +58,8 @@ void TProject::SetChanged(bool changed)
 
 bool TProject::MustSaveAs() const
 {
-    return partialLoad_ || data_.DataFileName == kNewProjectName
-           || QFileInfo(data_.DataFileName).suffix().toLower() == QLatin1String("ksd");
+    return partialLoad_ || data_.DataFileName == kNewProjectName ||
+        QFileInfo(data_.DataFileName).suffix().toLower() == QLatin1String("ksd");
 }
 
 void TProject::SetDataFileName(const QString& path)
@@ -95,7 +93,7 @@ void TProject::ResetCptGraphs()
 
 void TProject::CreateDefault()
 {
-    data_ = TProgramData{};
+    data_ = TProgramData {};
     ResetTables(data_.UnitSystem);
     RaiseTablesToMinRows();
     ResetCptGraphs();

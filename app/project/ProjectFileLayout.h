@@ -55,7 +55,10 @@ inline constexpr int kMaxEndBearingColumn = 4;
 inline constexpr int kSideFactorColumn = 5;
 inline constexpr int kEndFactorColumn = 6;
 
-inline const PointLayout& PointLayoutOf(int soilType) { return kPointLayouts.at(static_cast<std::size_t>(soilType - 1)); }
+inline const PointLayout& PointLayoutOf(int soilType)
+{
+    return kPointLayouts.at(static_cast<std::size_t>(soilType - 1));
+}
 
 // Whether a point of this soil type carries the reduction factors in a file
 // of this layout (silt points always do).

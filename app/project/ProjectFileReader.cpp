@@ -9,8 +9,8 @@ namespace {
 
 class Reader {
 public:
-    Reader(TWordReader& in, ProjectLayout layout, ProjectFileRecord& record)
-        : in_(in), layout_(layout), r_(record), d_(record.Data)
+    Reader(TWordReader& in, ProjectLayout layout, ProjectFileRecord& record) :
+      in_(in), layout_(layout), r_(record), d_(record.Data)
     {
     }
 

@@ -19,18 +19,18 @@ struct LayerRecord {
     long double SideFactor = 1.0L;
     long double EndFactor = 1.0L;
     // The layer's data table: row 0 the top, row 1 the bottom, by column.
-    std::array<std::array<long double, 8>, 2> Rows{};
+    std::array<std::array<long double, 8>, 2> Rows {};
 };
 
 struct CrossSectionRecord {
     long double Distance = 0.0L; // from the pile head, ft / m
-    long double Area = 0.0L;     // in^2 / m^2
+    long double Area = 0.0L; // in^2 / m^2
 };
 
 struct ProjectFileRecord {
     TProgramData Data;
-    std::vector<LayerRecord> Layers;          // one per row of D
-    std::vector<long double> TZDepths;        // rows of TblTZDepth
+    std::vector<LayerRecord> Layers; // one per row of D
+    std::vector<long double> TZDepths; // rows of TblTZDepth
     std::vector<CrossSectionRecord> AreaRows; // rows of Sectionaldata
 };
 

@@ -29,7 +29,7 @@ QString OneLine(QString text)
 
 class Writer {
 public:
-    Writer(const TProgramData& data, const ProjectTables& tables) : d_(data), t_(tables) {}
+    Writer(const TProgramData& data, const ProjectTables& tables) : d_(data), t_(tables) { }
 
     QString Format()
     {
@@ -45,13 +45,14 @@ public:
                 Scalar(d_.TotalLength), Scalar(d_.StickupLength)});
         Values({Scalar(d_.EndSectionLength), Scalar(d_.EndSectionInnerDiameter)});
         Values({Scalar(d_.ZeroFrictionLength), Scalar(d_.IncrementLength), QString::number(d_.PileType),
-                Scalar(d_.TaperAngle), QString::number(d_.LoadTransferMethod), QString::number(d_.OffshoreMethods),
-                QString::number(d_.ReducedResistance)});
+                Scalar(d_.TaperAngle), QString::number(d_.LoadTransferMethod),
+                QString::number(d_.OffshoreMethods), QString::number(d_.ReducedResistance)});
         QStringList methods;
         for (int selected : d_.CapacityMethods)
             methods << QString::number(selected);
         TrailingValues(methods);
-        Values({CellText(soil.Cell(kBottomDepthColumn, soil.RowCount() - 1).AsFloat()), Scalar(d_.ConstantArea)});
+        Values({CellText(soil.Cell(kBottomDepthColumn, soil.RowCount() - 1).AsFloat()),
+                Scalar(d_.ConstantArea)});
         for (int layer = 0; layer < soil.RowCount(); ++layer)
             SoilPoints(layer);
         TZDepths();
@@ -92,7 +93,7 @@ private:
             for (int column : p.lineA)
                 a << Cell(data, column, row);
             TrailingValues(a);
-            QStringList b{layerValues[0], layerValues[1]};
+            QStringList b {layerValues[0], layerValues[1]};
             for (int column : p.lineB)
                 b << Cell(data, column, row);
             b << factors[0] << factors[1];
@@ -106,7 +107,8 @@ private:
             return QString::fromLatin1(kPlaceholderText);
         // The user-specified unit values stay in the model but reach the
         // engine only where the user-specified method is used.
-        if ((column == kUserSkinFrictionColumn || column == kUserEndBearingColumn) && !d_.UsesUserUnitValues())
+        if ((column == kUserSkinFrictionColumn || column == kUserEndBearingColumn) &&
+            !d_.UsesUserUnitValues())
             return QStringLiteral("0");
         const TColumn& c = data.Columns(column);
         if (c.Key() == ColumnKey::Int)

@@ -24,15 +24,19 @@ MessageAnswer TMessageBoxes::Present(MessageKind kind, const QString& text)
         QMessageBox::warning(parent, title, shown, QMessageBox::Ok);
         return MessageAnswer::Ok;
     case MessageKind::ConfirmYesNo:
-        return QMessageBox::question(parent, title, shown, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes
-                   ? MessageAnswer::Yes
-                   : MessageAnswer::No;
+        return QMessageBox::question(parent, title, shown, QMessageBox::Yes | QMessageBox::No) ==
+                QMessageBox::Yes
+            ? MessageAnswer::Yes
+            : MessageAnswer::No;
     case MessageKind::ConfirmYesNoCancel:
         switch (QMessageBox::question(parent, title, shown,
                                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
-        case QMessageBox::Yes: return MessageAnswer::Yes;
-        case QMessageBox::No: return MessageAnswer::No;
-        default: return MessageAnswer::Cancel;
+        case QMessageBox::Yes:
+            return MessageAnswer::Yes;
+        case QMessageBox::No:
+            return MessageAnswer::No;
+        default:
+            return MessageAnswer::Cancel;
         }
     }
     return MessageAnswer::Ok;

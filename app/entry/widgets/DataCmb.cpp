@@ -11,13 +11,13 @@
 
 namespace kestro {
 
-TDataCombo::TDataCombo(QWidget* parent)
-    : QComboBox(parent),
-      entry_({[this] { return currentText(); }, [this](const QString& t) { setEditText(t); }},
-             [this](long double v) { return Format(v); },
-             [](long double v) { return FormatGeneral(v, kCellDigits); },
-             [this](const QString& t) { return MapItemToValue(t); }),
-      field_(*this, ExpandComboUnits)
+TDataCombo::TDataCombo(QWidget* parent) :
+  QComboBox(parent), entry_(
+                         {[this] { return currentText(); }, [this](const QString& t) { setEditText(t); }},
+                         [this](long double v) { return Format(v); },
+                         [](long double v) { return FormatGeneral(v, kCellDigits); },
+                         [this](const QString& t) { return MapItemToValue(t); }),
+  field_(*this, ExpandComboUnits)
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
@@ -45,10 +45,7 @@ QString TDataCombo::MapItemToValue(const QString& text)
     return values_[index];
 }
 
-long double TDataCombo::Number()
-{
-    return entry_.Number();
-}
+long double TDataCombo::Number() { return entry_.Number(); }
 
 void TDataCombo::changeEvent(QEvent* event)
 {
@@ -96,8 +93,8 @@ void TDataCombo::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    QKeyEvent upper(event->type(), event->key(), event->modifiers(), QString(c),
-                    event->isAutoRepeat(), static_cast<ushort>(event->count()));
+    QKeyEvent upper(event->type(), event->key(), event->modifiers(), QString(c), event->isAutoRepeat(),
+                    static_cast<ushort>(event->count()));
     QComboBox::keyPressEvent(&upper);
 }
 

@@ -9,12 +9,12 @@
 
 namespace kestro {
 
-TDataEdit::TDataEdit(QWidget* parent)
-    : QLineEdit(parent),
-      entry_({[this] { return text(); }, [this](const QString& t) { setText(t); }},
-             [this](long double v) { return Format(v); },
-             [this](long double v) { return Format(v); }),
-      field_(*this, ExpandEditUnits)
+TDataEdit::TDataEdit(QWidget* parent) :
+  QLineEdit(parent),
+  entry_(
+      {[this] { return text(); }, [this](const QString& t) { setText(t); }},
+      [this](long double v) { return Format(v); }, [this](long double v) { return Format(v); }),
+  field_(*this, ExpandEditUnits)
 {
     setText(QStringLiteral("0"));
 }
@@ -67,8 +67,7 @@ void TDataEdit::keyPressEvent(QKeyEvent* event)
     // with 10 selected, *2 gives 10*2.
     static const QString kOperators = QStringLiteral("+-/*^=%!");
     const QString typed = event->text();
-    if (typed.size() == 1 && kOperators.contains(typed[0]) && hasSelectedText()
-        && selectedText() == text())
+    if (typed.size() == 1 && kOperators.contains(typed[0]) && hasSelectedText() && selectedText() == text())
         end(false);
     QLineEdit::keyPressEvent(event);
 }

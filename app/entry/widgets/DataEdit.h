@@ -50,7 +50,7 @@ public:
 
 signals:
     void entered(); // the field got the focus
-    void exited();  // the field is being left, before its entry is checked
+    void exited(); // the field is being left, before its entry is checked
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

@@ -64,8 +64,8 @@ void TEntryFieldHelper::Exit(NumericEntry& entry, bool reformat, const std::func
 
 bool TEntryFieldHelper::LeavesField(const QFocusEvent& event) const
 {
-    return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason
-           && field_.isVisible();
+    return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason &&
+        field_.isVisible();
 }
 
 } // namespace kestro

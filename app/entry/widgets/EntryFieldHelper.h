@@ -22,7 +22,7 @@ public:
     // How a field writes its units string in words for a unit system.
     using UnitsExpansion = QString (*)(const QString& units, UnitSystem system);
 
-    TEntryFieldHelper(QWidget& field, UnitsExpansion expand) : field_(field), expand_(expand) {}
+    TEntryFieldHelper(QWidget& field, UnitsExpansion expand) : field_(field), expand_(expand) { }
 
     QString Caption() const { return caption_; }
     void SetCaption(const QString& caption);

@@ -40,7 +40,7 @@ QString HeaderText(const TTableEditor& e, int column)
 // which commits it to the table. Enter commits and moves down.
 class TCellDelegate : public QStyledItemDelegate {
 public:
-    explicit TCellDelegate(TTableForm* form) : QStyledItemDelegate(form), form_(form) {}
+    explicit TCellDelegate(TTableForm* form) : QStyledItemDelegate(form), form_(form) { }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
     {
@@ -123,8 +123,8 @@ private:
     mutable bool skipNextCommit_ = false;
 };
 
-TTableForm::TTableForm(TGridTable& table, QMdiArea* area)
-    : QDialog(nullptr), table_(table), editor_(table), area_(area)
+TTableForm::TTableForm(TGridTable& table, QMdiArea* area) :
+  QDialog(nullptr), table_(table), editor_(table), area_(area)
 {
     setObjectName(QStringLiteral("TableForm"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -132,8 +132,8 @@ TTableForm::TTableForm(TGridTable& table, QMdiArea* area)
     grid_->setObjectName(QStringLiteral("Grid"));
     grid_->verticalHeader()->hide();
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                           | QAbstractItemView::AnyKeyPressed);
+    grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                           QAbstractItemView::AnyKeyPressed);
     delegate_ = new TCellDelegate(this);
     grid_->setItemDelegate(delegate_);
     grid_->installEventFilter(this);
