@@ -2,6 +2,7 @@
 
 #include "EntryErrors.h"
 #include "MessageLayer.h"
+#include "ReturnFocus.h"
 #include "TableFormSettings.h"
 
 #include <QCloseEvent>
@@ -257,7 +258,7 @@ void TTableForm::Build()
             grid_->setItem(r, c, item);
         }
     }
-    lblComments_->setText(table_.Comments);
+    lblComments_->setText(QString(table_.Comments).replace(u'\r', u'\n')); // lines end with CR
     lblComments_->setVisible(!table_.Comments.isEmpty());
     const QImage help = HelpPicture(table_);
     imgHelp_->setPixmap(help.isNull() ? QPixmap() : QPixmap::fromImage(help));
@@ -369,7 +370,9 @@ bool TTableForm::CommitCell(int row, int column, const QString& text)
 void TTableForm::ReturnToCell(int row, int column, const QString& text)
 {
     delegate_->KeepText(row, column, text);
+    returning_ = true;
     QTimer::singleShot(0, this, [this, row, column] {
+        returning_ = false;
         if (row >= grid_->rowCount() || column >= grid_->columnCount())
             return;
         grid_->setCurrentCell(row, column);
@@ -395,6 +398,16 @@ bool TTableForm::CommitPending()
     }
     delegate_->CloseCommitted(edit);
     return true;
+}
+
+bool TTableForm::ChildLeaving(Leaving)
+{
+    if (returning_)
+        return false;
+    if (CommitPending())
+        return true;
+    BringToFront(this);
+    return false;
 }
 
 bool TTableForm::eventFilter(QObject* watched, QEvent* event)
