@@ -1,6 +1,9 @@
 #include "InputDialog.h"
 
 #include "DialogProtocol.h"
+#include "EntryErrors.h"
+#include "MessageLayer.h"
+#include "ReturnFocus.h"
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>
@@ -10,6 +13,29 @@
 namespace kestro {
 
 TInputDialog::TInputDialog(TProject& project, QWidget* parent) : QWidget(parent), project_(project) { }
+
+void TInputDialog::ChildEntered()
+{
+    try {
+        Load();
+    } catch (const EEntryError& e) {
+        ShowInformation(e.message());
+    }
+}
+
+bool TInputDialog::StoreChecked()
+{
+    // The active field was checked; another one holding what it cannot read
+    // (set by the program, never left by the user) refuses the store.
+    try {
+        Store();
+        return true;
+    } catch (const EEntryError& e) {
+        ShowInformation(e.message());
+        BringToFront(this);
+        return false;
+    }
+}
 
 void TInputDialog::RequestClose()
 {
@@ -22,9 +48,7 @@ void TInputDialog::RequestClose()
 bool TInputDialog::ChildLeaving(Leaving how)
 {
     const bool may = how == Leaving::Switch ? FormMaySwitchAway(this) : FormMayDeactivate(this);
-    if (may)
-        Store();
-    return may;
+    return may && StoreChecked();
 }
 
 void TInputDialog::CloseWithoutStoring()
@@ -36,11 +60,10 @@ void TInputDialog::CloseWithoutStoring()
 void TInputDialog::closeEvent(QCloseEvent* event)
 {
     if (!closed_ && !discard_) {
-        if (!FormMayClose(this)) {
+        if (!FormMayClose(this) || !StoreChecked()) {
             event->ignore(); // the field has shown its message and keeps the focus
             return;
         }
-        Store();
     }
     closed_ = true;
     event->accept();

@@ -45,7 +45,7 @@ public:
     void RequestClose();
 
     // TChildForm
-    void ChildEntered() override { Load(); }
+    void ChildEntered() override;
     bool ChildLeaving(Leaving how) override;
     void CloseWithoutStoring() override;
 
@@ -62,6 +62,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    bool StoreChecked();
+
     TProject& project_;
     bool discard_ = false; // closing without storing
     bool closed_ = false;
