@@ -513,7 +513,7 @@ void TMainForm::UpdateFileMenu()
         item->setVisible(!path.isEmpty());
         item->setText(Literal(RecentMenuText(i + 1, QDir::toNativeSeparators(path), QDir::toNativeSeparators(folder))));
     }
-    actions_.FileRecentSeparator->setVisible(recent.Count() > 0);
+    actions_.FileExitSeparator->setVisible(recent.Count() > 0);
 }
 
 void TMainForm::UpdateShapeItems()

@@ -73,9 +73,9 @@ TMainActions BuildMainMenus(QMainWindow& window)
         const QByteArray name = "FileRecent" + QByteArray::number(i + 1);
         a.FileRecent[static_cast<std::size_t>(i)] = Hidden(Item(a.FileMenu, name.constData(), QString()));
     }
-    a.FileRecentSeparator = a.FileMenu->addSeparator();
-    a.FileRecentSeparator->setObjectName(QStringLiteral("FileRecentSeparator"));
-    a.FileRecentSeparator->setVisible(false);
+    a.FileExitSeparator = a.FileMenu->addSeparator();
+    a.FileExitSeparator->setObjectName(QStringLiteral("FileExitSeparator"));
+    a.FileExitSeparator->setVisible(false);
     a.FileExit = Item(a.FileMenu, "FileExit", QStringLiteral("E&xit"));
 
     a.DataMenu = Menu(bar, "DataMenu", QStringLiteral("Da&ta"));

@@ -34,7 +34,7 @@ struct TMainActions {
     QAction* FileSave = nullptr;
     QAction* FileSaveAs = nullptr;
     std::array<QAction*, 10> FileRecent {};
-    QAction* FileRecentSeparator = nullptr; // before Exit: shown with recent files only
+    QAction* FileExitSeparator = nullptr; // before Exit: shown with recent files only
     QAction* FileExit = nullptr;
 
     // Data.

@@ -344,13 +344,13 @@ void TestMainFormFiles::recentMenuShowsNamesInCurrentFolder()
     QVERIFY(form_->OpenProject(Path("Other.ks6d"), ProjectLayout::Current));
     QVERIFY(form_->OpenProject(Path("Jobs/Pile1.ks6d"), ProjectLayout::Current)); // Jobs is now current
     const TMainActions& a = form_->Actions();
-    QVERIFY(!a.FileRecentSeparator->isVisible());
+    QVERIFY(!a.FileExitSeparator->isVisible());
     emit a.FileMenu->aboutToShow();
     QCOMPARE(a.FileRecent[0]->text(), QString("1 Pile1.ks6d"));
     QCOMPARE(a.FileRecent[1]->text(), "2 " + Path("Other.ks6d"));
     QVERIFY(a.FileRecent[1]->isVisible());
     QVERIFY(!a.FileRecent[2]->isVisible());
-    QVERIFY(a.FileRecentSeparator->isVisible());
+    QVERIFY(a.FileExitSeparator->isVisible());
     QCOMPARE(form_->windowTitle(), QString("KESTRO 2014.6.8 - Pile1"));
 }
 
