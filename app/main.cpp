@@ -22,18 +22,20 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Oxbrin"));
     QApplication::setApplicationName(QStringLiteral("KESTRO"));
-    QApplication::setApplicationVersion(QString::fromLatin1(kestro::runner::kVersionText.data(),
-                                                            static_cast<qsizetype>(kestro::runner::kVersionText.size())));
+    QApplication::setApplicationVersion(QString::fromLatin1(
+        kestro::runner::kVersionText.data(), static_cast<qsizetype>(kestro::runner::kVersionText.size())));
     QApplication::setApplicationDisplayName(QStringLiteral("Kestro 2014"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        kestro::ProgramTitle() + QStringLiteral(": axial capacity and load transfer of a driven pile in layered soil."));
+        kestro::ProgramTitle() +
+        QStringLiteral(": axial capacity and load transfer of a driven pile in layered soil."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("project"),
-                                 QStringLiteral("Project file to open (\".ks6d\" is added to a name without one)."),
-                                 QStringLiteral("[project]"));
+    parser.addPositionalArgument(
+        QStringLiteral("project"),
+        QStringLiteral("Project file to open (\".ks6d\" is added to a name without one)."),
+        QStringLiteral("[project]"));
     parser.process(app); // --help and --version answer and end here
 
     kestro::QuitOnTerminationSignals(&app);

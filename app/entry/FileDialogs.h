@@ -71,7 +71,10 @@ public:
 
     std::optional<FileChoice> Choose(const FileDialogRequest& request) override;
 
-    void QueueChoice(const QString& path, int filterIndex = 1) { answers_.push_back({path, filterIndex, false}); }
+    void QueueChoice(const QString& path, int filterIndex = 1)
+    {
+        answers_.push_back({path, filterIndex, false});
+    }
     void QueueCancel() { answers_.push_back({{}, 1, true}); }
     const std::vector<FileDialogRequest>& Requests() const { return requests_; }
 

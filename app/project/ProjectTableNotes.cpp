@@ -16,8 +16,10 @@ QString SoilLayersComment()
 {
     const QStringList notes = {
         QStringLiteral(" If entries are left as zero, the program assumes no limits in side transfer"),
-        QStringLiteral(" Use a very small number (eg. 0.001) for layers where load transfer should be ignored"),
-        QStringLiteral(" The bottom of the last layer has to be deeper than the pile tip by 2 pile diameters."),
+        QStringLiteral(
+            " Use a very small number (eg. 0.001) for layers where load transfer should be ignored"),
+        QStringLiteral(
+            " The bottom of the last layer has to be deeper than the pile tip by 2 pile diameters."),
         QStringLiteral(" The user can use the reduction factors for LRFD requirement or other design "
                        "considerations such as driving strength loss."),
     };
@@ -30,15 +32,19 @@ QString SoilLayersComment()
 QString SandComment()
 {
     return QStringList {
-        QStringLiteral("Friction Angle may be computed from Blow Counts if Blow Counts is a value other than zero"),
+        QStringLiteral(
+            "Friction Angle may be computed from Blow Counts if Blow Counts is a value other than zero"),
         QStringLiteral("API recommendations for Ko (coefficient of lateral earth pressure) are:"),
         QStringLiteral("Ko = 1 for full-displacement piles, and Ko = 0.8 for open-ended pipe piles"),
-        QStringLiteral("API recommendations for Nq (bearing capacity factor) may vary from 8 to 50 according to "
-                       "the density of sand"),
+        QStringLiteral(
+            "API recommendations for Nq (bearing capacity factor) may vary from 8 to 50 according to "
+            "the density of sand"),
         QStringLiteral("Ko and Nq are required input, but only used by the API method "),
         QStringLiteral("These values may be different for other computation methods (FHWA, USACE, etc.)"),
-        QStringLiteral("The interface friction angle is 5 degrees less than the inputted internal friction angle"),
-    }.join(u'\r');
+        QStringLiteral(
+            "The interface friction angle is 5 degrees less than the inputted internal friction angle"),
+    }
+        .join(u'\r');
 }
 
 QString ClayComment()
@@ -49,7 +55,8 @@ QString ClayComment()
         QStringLiteral("soil plug enters the pipe.  A reduced strength may account for the fact"),
         QStringLiteral("that the internal plug may be highly disturbed as it enters the pile."),
         QStringLiteral("PI and YSR are required only for Offshore-Pile Design Methods."),
-    }.join(u'\r');
+    }
+        .join(u'\r');
 }
 
 // Calls apply(table, soil type) for each template and each layer's data table.

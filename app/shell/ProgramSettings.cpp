@@ -22,8 +22,8 @@ QString SettingsGroup()
 
 std::unique_ptr<QSettings> OpenProgramSettings()
 {
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Oxbrin"),
-                                       QStringLiteral("KESTRO"));
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                       QStringLiteral("Oxbrin"), QStringLiteral("KESTRO"));
 }
 
 void ReadProgramSettings(QSettings& store, TProgramSettings& settings)

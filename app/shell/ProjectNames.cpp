@@ -10,7 +10,8 @@ namespace kestro {
 QString ProgramTitle()
 {
     const std::string_view version = runner::kVersionText;
-    return QStringLiteral("KESTRO ") + QString::fromLatin1(version.data(), static_cast<qsizetype>(version.size()));
+    return QStringLiteral("KESTRO ") +
+        QString::fromLatin1(version.data(), static_cast<qsizetype>(version.size()));
 }
 
 QString ProjectDisplayName(const QString& dataFileName)
@@ -39,8 +40,9 @@ QString CommandLineProjectPath(const QString& argument, const QString& currentFo
 
 ProjectLayout LayoutOfFile(const QString& path)
 {
-    return QFileInfo(path).suffix().compare(QLatin1String("ksd"), Qt::CaseInsensitive) == 0 ? ProjectLayout::Older
-                                                                                             : ProjectLayout::Current;
+    return QFileInfo(path).suffix().compare(QLatin1String("ksd"), Qt::CaseInsensitive) == 0
+        ? ProjectLayout::Older
+        : ProjectLayout::Current;
 }
 
 } // namespace kestro

@@ -6,7 +6,8 @@
 
 namespace kestro {
 
-inline const QString kTextEditorErrorMessage = QStringLiteral("An error occurred in running the Word Processor");
+inline const QString kTextEditorErrorMessage =
+    QStringLiteral("An error occurred in running the Word Processor");
 
 // A configured editor is started as a program of its own with the file as
 // its one argument (no shell, so no name in the path is ever interpreted);

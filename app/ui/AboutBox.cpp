@@ -25,9 +25,10 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
                                               "driven pile in layered soil."),
                                this);
     purpose->setWordWrap(true);
-    auto* methods = new QLabel(QStringLiteral("Methods: FHWA, USACE, Revised Lambda, API RP 2A, user-specified "
-                                              "load transfer, and the cone-based NGI, ICP/MTD, Fugro and UWA."),
-                               this);
+    auto* methods =
+        new QLabel(QStringLiteral("Methods: FHWA, USACE, Revised Lambda, API RP 2A, user-specified "
+                                  "load transfer, and the cone-based NGI, ICP/MTD, Fugro and UWA."),
+                   this);
     methods->setWordWrap(true);
     auto* toolkit = new QLabel(QStringLiteral("Built with Qt %1.").arg(QLatin1String(QT_VERSION_STR)), this);
 

@@ -73,9 +73,7 @@ template <class Step> bool Guarded(Step step)
 } // namespace
 
 TMainForm::TMainForm(QWidget* parent) :
-  QMainWindow(parent),
-  mdiArea_(new QMdiArea(this)),
-  programFolder_(QCoreApplication::applicationDirPath())
+  QMainWindow(parent), mdiArea_(new QMdiArea(this)), programFolder_(QCoreApplication::applicationDirPath())
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(ProgramTitle());
@@ -142,7 +140,10 @@ QString TMainForm::ProjectFile(const QString& extension) const
 
 void TMainForm::UpdateTitle() { setWindowTitle(MainWindowTitle(project_->Data().DataFileName)); }
 
-void TMainForm::ApplyColumnVisibility() { kestro::ApplyColumnVisibility(Tables(), project_->Data().LoadTransferMethod); }
+void TMainForm::ApplyColumnVisibility()
+{
+    kestro::ApplyColumnVisibility(Tables(), project_->Data().LoadTransferMethod);
+}
 
 void TMainForm::AfterProjectReplaced()
 {
@@ -418,7 +419,8 @@ void TMainForm::ConnectCommands()
     connect(a.FileSaveAs, &QAction::triggered, this, &TMainForm::FileSaveAsClick);
     connect(a.FileExit, &QAction::triggered, this, &TMainForm::FileExitClick);
     for (int i = 0; i < static_cast<int>(a.FileRecent.size()); ++i)
-        connect(a.FileRecent[static_cast<std::size_t>(i)], &QAction::triggered, this, [this, i] { RecentFileClick(i); });
+        connect(a.FileRecent[static_cast<std::size_t>(i)], &QAction::triggered, this,
+                [this, i] { RecentFileClick(i); });
 
     const std::pair<QAction*, DialogKey> dialogItems[] = {
         {a.DataTitle, DialogKey::Title},
@@ -443,16 +445,27 @@ void TMainForm::ConnectCommands()
 
     connect(a.CompRun, &QAction::triggered, this, &TMainForm::CompRunClick);
     connect(a.CompEditInput, &QAction::triggered, this, [this] { EditProjectFile({}, true); });
-    connect(a.CompEditNotes, &QAction::triggered, this, [this] { EditProjectFile(QStringLiteral(".ks6r"), true); });
-    connect(a.CompEditOutput, &QAction::triggered, this, [this] { EditProjectFile(QStringLiteral(".ks6o"), true); });
-    connect(a.CompEditGrlweap, &QAction::triggered, this, [this] { EditProjectFile(QStringLiteral(".gwi"), true); });
+    connect(a.CompEditNotes, &QAction::triggered, this,
+            [this] { EditProjectFile(QStringLiteral(".ks6r"), true); });
+    connect(a.CompEditOutput, &QAction::triggered, this,
+            [this] { EditProjectFile(QStringLiteral(".ks6o"), true); });
+    connect(a.CompEditGrlweap, &QAction::triggered, this,
+            [this] { EditProjectFile(QStringLiteral(".gwi"), true); });
 
     ProjectGraphs& g = project_->Graphs();
     const std::pair<QAction*, TGraphPlot*> graphItems[] = {
-        {a.GraphUSkin, &g.pltUSkin},       {a.GraphSkin, &g.pltSkin},         {a.GraphTip, &g.pltTip},
-        {a.GraphTotal, &g.pltTotal},       {a.GraphLoad, &g.pltLoad},         {a.GraphCombine, &g.pltCombine},
-        {a.GraphAxial, &g.pltAxial},       {a.GraphTZCurves, &g.pltTZcurves}, {a.GraphExtraTZ, &g.PltExtraTZ},
-        {a.GraphQw, &g.PltQw},             {a.BtnCombinedPlot, &g.pltCombine}, {a.BtnTZCurves, &g.pltTZcurves},
+        {a.GraphUSkin, &g.pltUSkin},
+        {a.GraphSkin, &g.pltSkin},
+        {a.GraphTip, &g.pltTip},
+        {a.GraphTotal, &g.pltTotal},
+        {a.GraphLoad, &g.pltLoad},
+        {a.GraphCombine, &g.pltCombine},
+        {a.GraphAxial, &g.pltAxial},
+        {a.GraphTZCurves, &g.pltTZcurves},
+        {a.GraphExtraTZ, &g.PltExtraTZ},
+        {a.GraphQw, &g.PltQw},
+        {a.BtnCombinedPlot, &g.pltCombine},
+        {a.BtnTZCurves, &g.pltTZcurves},
         {a.BtnLoadSettlement, &g.pltAxial},
     };
     for (const auto& [item, graph] : graphItems)
@@ -462,9 +475,11 @@ void TMainForm::ConnectCommands()
     connect(a.WindowCascade, &QAction::triggered, this, &TMainForm::WindowCascadeClick);
     connect(a.WindowArrange, &QAction::triggered, this, &TMainForm::WindowArrangeClick);
     for (int i = 0; i < kWindowMenuChildren; ++i)
-        connect(a.WindowChild[static_cast<std::size_t>(i)], &QAction::triggered, this, [this, i] { WindowChildClick(i); });
+        connect(a.WindowChild[static_cast<std::size_t>(i)], &QAction::triggered, this,
+                [this, i] { WindowChildClick(i); });
 
-    connect(a.HelpContents, &QAction::triggered, this, [this] { HelpDocumentClick(int(HelpDocument::Contents)); });
+    connect(a.HelpContents, &QAction::triggered, this,
+            [this] { HelpDocumentClick(int(HelpDocument::Contents)); });
     connect(a.HelpUsersManual, &QAction::triggered, this,
             [this] { HelpDocumentClick(int(HelpDocument::UsersManual)); });
     connect(a.HelpTechnicalManual, &QAction::triggered, this,
@@ -479,7 +494,8 @@ void TMainForm::ConnectCommands()
     connect(a.BtnSave, &QAction::triggered, this, &TMainForm::FileSaveClick);
     connect(a.BtnRun, &QAction::triggered, this, &TMainForm::CompRunClick);
     connect(a.BtnSoilLayers, &QAction::triggered, this, [this] { ShowDialog(DialogKey::SoilLayers); });
-    connect(a.BtnViewOutput, &QAction::triggered, this, [this] { EditProjectFile(QStringLiteral(".ks6o"), false); });
+    connect(a.BtnViewOutput, &QAction::triggered, this,
+            [this] { EditProjectFile(QStringLiteral(".ks6o"), false); });
     connect(a.BtnViewProfile, &QAction::triggered, this, [this] { ShowDialog(DialogKey::SoilProfile); });
 }
 
@@ -511,7 +527,8 @@ void TMainForm::UpdateFileMenu()
         QAction* item = actions_.FileRecent[static_cast<std::size_t>(i)];
         const QString& path = recent.At(i);
         item->setVisible(!path.isEmpty());
-        item->setText(Literal(RecentMenuText(i + 1, QDir::toNativeSeparators(path), QDir::toNativeSeparators(folder))));
+        item->setText(
+            Literal(RecentMenuText(i + 1, QDir::toNativeSeparators(path), QDir::toNativeSeparators(folder))));
     }
     actions_.FileExitSeparator->setVisible(recent.Count() > 0);
 }

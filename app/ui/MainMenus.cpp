@@ -48,7 +48,7 @@ QAction* Button(QToolBar* bar, const char* name, ToolIcon icon, const QString& h
 
 QList<QAction*> TMainActions::GraphItems() const
 {
-    return {GraphUSkin, GraphSkin, GraphTip, GraphTotal, GraphLoad,
+    return {GraphUSkin,   GraphSkin,  GraphTip,      GraphTotal,   GraphLoad,
             GraphCombine, GraphAxial, GraphTZCurves, GraphExtraTZ, GraphQw};
 }
 
@@ -113,7 +113,8 @@ TMainActions BuildMainMenus(QMainWindow& window)
     a.OptionsCriticalDepth = Hidden(
         Item(a.OptionsMenu, "OptionsCriticalDepth", QStringLiteral("Critical Depth Used by US ARMY Method")));
     a.OptionsMenu->addSeparator();
-    a.OptionsTZPrint = Item(a.OptionsMenu, "OptionsTZPrint", QStringLiteral("Print t-z Curves at Additional Depths "));
+    a.OptionsTZPrint =
+        Item(a.OptionsMenu, "OptionsTZPrint", QStringLiteral("Print t-z Curves at Additional Depths "));
     a.OptionsTZPrint->setCheckable(true);
     a.OptionsControl = Item(a.OptionsMenu, "OptionsControl", QStringLiteral("Control &Options"));
 
@@ -124,7 +125,8 @@ TMainActions BuildMainMenus(QMainWindow& window)
     a.CompEditNotes = Item(a.ComputationMenu, "CompEditNotes", QStringLiteral("Edit &Processor-Run Notes"));
     a.CompEditOutput = Item(a.ComputationMenu, "CompEditOutput", QStringLiteral("Edit &Output Text"));
     a.ComputationMenu->addSeparator();
-    a.CompViewProfile = Item(a.ComputationMenu, "CompViewProfile", QStringLiteral("&View Soil Layer Coordinates"));
+    a.CompViewProfile =
+        Item(a.ComputationMenu, "CompViewProfile", QStringLiteral("&View Soil Layer Coordinates"));
     a.CompEditGrlweap = Item(a.ComputationMenu, "CompEditGrlweap", QStringLiteral("Edit GRLWeap Data File"));
 
     a.GraphicsMenu = Menu(bar, "GraphicsMenu", QStringLiteral("&Graphics"));
@@ -136,11 +138,14 @@ TMainActions BuildMainMenus(QMainWindow& window)
     a.GraphLoad = Item(a.GraphicsMenu, "GraphLoad", QStringLiteral("Load &Distribution"));
     a.GraphCombine = Item(a.GraphicsMenu, "GraphCombine", QStringLiteral("Combined &Plot"));
     a.GraphAxial = Item(a.GraphicsMenu, "GraphAxial", QStringLiteral("&Axial Load vs Settlement"));
-    a.GraphTZCurves = Item(a.GraphicsMenu, "GraphTZCurves", QStringLiteral("Internally-Generated t-z Curves"));
-    a.GraphExtraTZ = Item(a.GraphicsMenu, "GraphExtraTZ", QStringLiteral("Extra t-z curves at User Specified Depths"));
+    a.GraphTZCurves =
+        Item(a.GraphicsMenu, "GraphTZCurves", QStringLiteral("Internally-Generated t-z Curves"));
+    a.GraphExtraTZ =
+        Item(a.GraphicsMenu, "GraphExtraTZ", QStringLiteral("Extra t-z curves at User Specified Depths"));
     a.GraphQw = Item(a.GraphicsMenu, "GraphQw", QStringLiteral("Internally-Generated Q-w Curve"));
     a.GraphicsMenu->addSeparator();
-    a.GraphExportExcel = Hidden(Item(a.GraphicsMenu, "GraphExportExcel", QStringLiteral("Export Plots to Excel")));
+    a.GraphExportExcel =
+        Hidden(Item(a.GraphicsMenu, "GraphExportExcel", QStringLiteral("Export Plots to Excel")));
 
     a.WindowMenu = Menu(bar, "WindowMenu", QStringLiteral("&Window"));
     a.WindowCascade = Item(a.WindowMenu, "WindowCascade", QStringLiteral("&Cascade"));
@@ -170,14 +175,17 @@ TMainActions BuildMainMenus(QMainWindow& window)
     a.BtnSave = Button(a.ToolBar, "BtnSave", ToolIcon::SaveFile, QStringLiteral("Save File"));
     a.ToolBar->addSeparator();
     a.BtnRun = Button(a.ToolBar, "BtnRun", ToolIcon::Run, QStringLiteral("Run Data File"));
-    a.BtnSoilLayers = Button(a.ToolBar, "BtnSoilLayers", ToolIcon::SoilLayers, QStringLiteral("Soil layer Data"));
+    a.BtnSoilLayers =
+        Button(a.ToolBar, "BtnSoilLayers", ToolIcon::SoilLayers, QStringLiteral("Soil layer Data"));
     a.BtnViewOutput = Button(a.ToolBar, "BtnViewOutput", ToolIcon::ViewOutput, QStringLiteral("View Output"));
-    a.BtnViewProfile = Button(a.ToolBar, "BtnViewProfile", ToolIcon::SoilProfile, QStringLiteral("View Soil Profile"));
+    a.BtnViewProfile =
+        Button(a.ToolBar, "BtnViewProfile", ToolIcon::SoilProfile, QStringLiteral("View Soil Profile"));
     a.ToolBar->addSeparator();
-    a.BtnCombinedPlot = Button(a.ToolBar, "BtnCombinedPlot", ToolIcon::CombinedPlot, QStringLiteral("Combined Plot"));
+    a.BtnCombinedPlot =
+        Button(a.ToolBar, "BtnCombinedPlot", ToolIcon::CombinedPlot, QStringLiteral("Combined Plot"));
     a.BtnTZCurves = Button(a.ToolBar, "BtnTZCurves", ToolIcon::TZCurves, QStringLiteral("t-z Curves"));
-    a.BtnLoadSettlement =
-        Button(a.ToolBar, "BtnLoadSettlement", ToolIcon::LoadSettlement, QStringLiteral("Load vs. Settlement"));
+    a.BtnLoadSettlement = Button(a.ToolBar, "BtnLoadSettlement", ToolIcon::LoadSettlement,
+                                 QStringLiteral("Load vs. Settlement"));
     for (QAction* graph : {a.BtnCombinedPlot, a.BtnTZCurves, a.BtnLoadSettlement})
         graph->setEnabled(false);
     return a;

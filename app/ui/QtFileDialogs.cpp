@@ -11,7 +11,8 @@ namespace {
 // A filter as QFileDialog reads it: the text with its patterns in brackets.
 QString FilterText(const FileFilter& filter)
 {
-    return filter.text.contains(u'(') ? filter.text : filter.text + QStringLiteral(" (") + filter.patterns + u')';
+    return filter.text.contains(u'(') ? filter.text
+                                      : filter.text + QStringLiteral(" (") + filter.patterns + u')';
 }
 
 } // namespace
@@ -45,7 +46,8 @@ std::optional<FileChoice> TQtFileDialogs::Choose(const FileDialogRequest& reques
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     const int index = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
-    return FileChoice {QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath(), index < 0 ? 1 : index + 1};
+    return FileChoice {QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath(),
+                       index < 0 ? 1 : index + 1};
 }
 
 } // namespace kestro

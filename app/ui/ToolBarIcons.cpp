@@ -100,8 +100,7 @@ QIcon ToolBarIcon(ToolIcon icon)
             p.drawPolygon(QPolygonF({QPointF(3, 8), QPointF(11, 8), QPointF(13, 11), QPointF(27, 11),
                                      QPointF(27, 26), QPointF(3, 26)}));
             p.setBrush(QColor(250, 210, 90));
-            p.drawPolygon(
-                QPolygonF({QPointF(6, 15), QPointF(30, 15), QPointF(27, 26), QPointF(3, 26)}));
+            p.drawPolygon(QPolygonF({QPointF(6, 15), QPointF(30, 15), QPointF(27, 26), QPointF(3, 26)}));
         });
     case ToolIcon::SaveFile:
         return Draw([](QPainter& p) {

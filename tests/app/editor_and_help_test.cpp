@@ -24,7 +24,7 @@ struct EditorCase {
     bool started;
 };
 
-class TextEditor : public ::testing::TestWithParam<EditorCase> {};
+class TextEditor : public ::testing::TestWithParam<EditorCase> { };
 
 TEST_P(TextEditor, StartsTheEditorWithTheFileAsItsOneArgument)
 {
@@ -43,7 +43,8 @@ TEST_P(TextEditor, StartsTheEditorWithTheFileAsItsOneArgument)
         EXPECT_EQ(r.arguments, QStringList {c.file}); // never split, never through a shell
     }
     EXPECT_EQ(messages.Texts(),
-              c.started ? QStringList() : QStringList {QStringLiteral("An error occurred in running the Word Processor")});
+              c.started ? QStringList()
+                        : QStringList {QStringLiteral("An error occurred in running the Word Processor")});
 }
 
 // clang-format off
@@ -86,7 +87,8 @@ TEST_F(HelpDocuments, FoundBesideTheProgramOrInTheSharedDocuments)
 
     EXPECT_TRUE(OpenHelpDocument(HelpDocument::Contents, ProgramFolder()));
     ASSERT_EQ(launcher_.Records().size(), 1u);
-    EXPECT_EQ(launcher_.Records()[0].url, QUrl::fromLocalFile(QDir(shared).filePath(QStringLiteral("user-guide.html"))));
+    EXPECT_EQ(launcher_.Records()[0].url,
+              QUrl::fromLocalFile(QDir(shared).filePath(QStringLiteral("user-guide.html"))));
     EXPECT_TRUE(messages_.Texts().isEmpty());
 }
 
@@ -95,8 +97,9 @@ TEST_F(HelpDocuments, MissingDocumentGetsAMessage)
     EXPECT_FALSE(OpenHelpDocument(HelpDocument::TechnicalManual, ProgramFolder()));
     EXPECT_TRUE(launcher_.Records().empty());
     EXPECT_EQ(messages_.Texts(),
-              QStringList {QStringLiteral("The help document \"KESTRO Technical Manual.pdf\" is not installed with the "
-                                          "program.")});
+              QStringList {QStringLiteral(
+                  "The help document \"KESTRO Technical Manual.pdf\" is not installed with the "
+                  "program.")});
 }
 
 TEST_F(HelpDocuments, DocumentTheDesktopCannotOpen)
@@ -105,7 +108,8 @@ TEST_F(HelpDocuments, DocumentTheDesktopCannotOpen)
     launcher_.QueueResult(false);
     EXPECT_FALSE(OpenHelpDocument(HelpDocument::Contents, ProgramFolder()));
     ASSERT_EQ(messages_.Texts().size(), 1);
-    EXPECT_TRUE(messages_.Texts()[0].contains(QStringLiteral("could not be opened"))) << messages_.Texts()[0].toStdString();
+    EXPECT_TRUE(messages_.Texts()[0].contains(QStringLiteral("could not be opened")))
+        << messages_.Texts()[0].toStdString();
 }
 
 TEST(UpdatePage, AskedWithProductAndVersion)

@@ -55,14 +55,16 @@ inline void CopyExample(const QString& path)
 {
     WriteAll(path, ReadAll(QStringLiteral(KESTRO_EXAMPLES "/pipe-sand-over-clay-english.ks6d")));
 }
-inline const QString kExampleTitle = QStringLiteral("Steel pipe pile 18 in OD, medium dense sand over stiff clay");
+inline const QString kExampleTitle =
+    QStringLiteral("Steel pipe pile 18 in OD, medium dense sand over stiff clay");
 
 // A project of the older layout (".ksd"): title "Old pile", total length 58 ft.
 inline void WriteOlderProject(const QString& path)
 {
-    WriteAll(path, "Old pile\r\n\r\n\r\n1 1 2\r\n0 0 18 17 29000000 58\r\n0 0\r\n0 1 1 0 4 1\r\n80 0\r\n"
-                   "0.0 1 0.8 58 32 20 \r\n0 0 0.0 12 0.0 0.0 0 0 0 \r\n25 1 0.8 62 34 25 \r\n"
-                   "0 0 0.0 22 0.0 0.0 0 0 0 \r\n0\r\n0 1\r\n0 0\r\n2\r\n0 0\r\n0 0\r\n");
+    WriteAll(path,
+             "Old pile\r\n\r\n\r\n1 1 2\r\n0 0 18 17 29000000 58\r\n0 0\r\n0 1 1 0 4 1\r\n80 0\r\n"
+             "0.0 1 0.8 58 32 20 \r\n0 0 0.0 12 0.0 0.0 0 0 0 \r\n25 1 0.8 62 34 25 \r\n"
+             "0 0 0.0 22 0.0 0.0 0 0 0 \r\n0\r\n0 1\r\n0 0\r\n2\r\n0 0\r\n0 0\r\n");
 }
 
 // A small input dialog: a field showing TotalLength and a second field.
@@ -104,6 +106,9 @@ inline DialogFactory TestDialogFactory(const QString& title)
     return [title](TMainForm& form) { return new TTestDialog(form.Project(), title); };
 }
 
-inline QMdiSubWindow* SubWindowOf(QWidget* child) { return qobject_cast<QMdiSubWindow*>(child->parentWidget()); }
+inline QMdiSubWindow* SubWindowOf(QWidget* child)
+{
+    return qobject_cast<QMdiSubWindow*>(child->parentWidget());
+}
 
 } // namespace kestro::testing

@@ -40,7 +40,8 @@ TEST_F(ProgramSettings, RoundTrip)
     QSettings store = Store();
     EXPECT_EQ(store.value(QStringLiteral("2014.6.8/Word Processor")).toString(), written.TextEditor);
     EXPECT_EQ(store.value(QStringLiteral("2014.6.8/File1")).toString(), QStringLiteral("/jobs/a.ks6d"));
-    EXPECT_EQ(store.value(QStringLiteral("2014.6.8/File3")).toString(), QString()); // empty entries are written
+    EXPECT_EQ(store.value(QStringLiteral("2014.6.8/File3")).toString(),
+              QString()); // empty entries are written
     EXPECT_TRUE(store.contains(QStringLiteral("2014.6.8/File10")));
     TProgramSettings read;
     ReadProgramSettings(store, read);
@@ -91,9 +92,11 @@ TEST(ProgramSettingsStore, LivesInTheTestFolderDuringTests)
 {
     // The test main switched Qt to its test folders: no test writes the user's settings.
     const std::unique_ptr<QSettings> store = OpenProgramSettings();
-    EXPECT_TRUE(store->fileName().startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)))
+    EXPECT_TRUE(
+        store->fileName().startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)))
         << store->fileName().toStdString();
-    EXPECT_TRUE(store->fileName().endsWith(QStringLiteral("Oxbrin/KESTRO.conf"))) << store->fileName().toStdString();
+    EXPECT_TRUE(store->fileName().endsWith(QStringLiteral("Oxbrin/KESTRO.conf")))
+        << store->fileName().toStdString();
     EXPECT_EQ(SettingsGroup(), QStringLiteral("2014.6.8"));
 }
 

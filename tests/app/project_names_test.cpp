@@ -15,7 +15,7 @@ struct TitleCase {
     QString shown;
 };
 
-class TitleBar : public ::testing::TestWithParam<TitleCase> {};
+class TitleBar : public ::testing::TestWithParam<TitleCase> { };
 
 TEST_P(TitleBar, ShowsTheDisplayName)
 {
@@ -37,7 +37,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, TitleBar, ::testing::Values(
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
-TEST(TitleBar, ProgramTitleCarriesTheVersion) { EXPECT_EQ(ProgramTitle(), QStringLiteral("KESTRO 2014.6.8")); }
+TEST(TitleBar, ProgramTitleCarriesTheVersion)
+{
+    EXPECT_EQ(ProgramTitle(), QStringLiteral("KESTRO 2014.6.8"));
+}
 
 struct CommandLineCase {
     const char* name;
@@ -45,7 +48,7 @@ struct CommandLineCase {
     QString path;
 };
 
-class CommandLine : public ::testing::TestWithParam<CommandLineCase> {};
+class CommandLine : public ::testing::TestWithParam<CommandLineCase> { };
 
 TEST_P(CommandLine, NamesAnAbsoluteProjectFile)
 {

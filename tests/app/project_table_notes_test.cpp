@@ -41,18 +41,23 @@ TEST_F(TableNotes, CommentsOfTheSoilTables)
     const QStringList soil = tables_->D->Comments.split(u'\r');
     ASSERT_EQ(soil.size(), 5);
     EXPECT_EQ(soil[0], QStringLiteral("Max. Side Friction and Max. End Bearing:"));
-    EXPECT_EQ(soil[1], QString(QChar(0x00B7)) +
-                  QStringLiteral(" If entries are left as zero, the program assumes no limits in side transfer"));
-    EXPECT_EQ(soil[4], QString(QChar(0x00B7)) +
-                  QStringLiteral(" The user can use the reduction factors for LRFD requirement or other design "
-                                 "considerations such as driving strength loss."));
+    EXPECT_EQ(
+        soil[1],
+        QString(QChar(0x00B7)) +
+            QStringLiteral(" If entries are left as zero, the program assumes no limits in side transfer"));
+    EXPECT_EQ(
+        soil[4],
+        QString(QChar(0x00B7)) +
+            QStringLiteral(" The user can use the reduction factors for LRFD requirement or other design "
+                           "considerations such as driving strength loss."));
 
     const QStringList sand = tables_->tblDataSand->Comments.split(u'\r');
     ASSERT_EQ(sand.size(), 7);
     EXPECT_EQ(sand[4], QStringLiteral("Ko and Nq are required input, but only used by the API method "));
     const QStringList clay = tables_->tblDataClay->Comments.split(u'\r');
     ASSERT_EQ(clay.size(), 5);
-    EXPECT_EQ(clay[2], QStringLiteral("soil plug enters the pipe.  A reduced strength may account for the fact"));
+    EXPECT_EQ(clay[2],
+              QStringLiteral("soil plug enters the pipe.  A reduced strength may account for the fact"));
     EXPECT_EQ(clay[4], QStringLiteral("PI and YSR are required only for Offshore-Pile Design Methods."));
     EXPECT_EQ(tables_->tblDataSilt->Comments, QString());
 
@@ -70,7 +75,7 @@ struct VisibilityCase {
     QList<bool> sand, clay, silt;
 };
 
-class ColumnVisibility : public TableNotes, public ::testing::WithParamInterface<VisibilityCase> {};
+class ColumnVisibility : public TableNotes, public ::testing::WithParamInterface<VisibilityCase> { };
 
 TEST_P(ColumnVisibility, ByLoadTransferMethod)
 {

@@ -43,7 +43,7 @@ struct AddCase {
     QStringList after;
 };
 
-class RecentFilesAdd : public ::testing::TestWithParam<AddCase> {};
+class RecentFilesAdd : public ::testing::TestWithParam<AddCase> { };
 
 TEST_P(RecentFilesAdd, PutsThePathFirst)
 {
@@ -87,7 +87,7 @@ struct MenuCase {
     QString text;
 };
 
-class RecentMenu : public ::testing::TestWithParam<MenuCase> {};
+class RecentMenu : public ::testing::TestWithParam<MenuCase> { };
 
 TEST_P(RecentMenu, ShowsNumberAndPath)
 {

@@ -223,10 +223,12 @@ void TestChildHost::commitBeforeCommand()
 void TestChildHost::commandDoesNotActWhileChildRefuses_data()
 {
     QTest::addColumn<QString>("command");
+    // clang-format off
     QTest::newRow("units")  << "UnitsSI";
     QTest::newRow("save")   << "FileSave";
     QTest::newRow("new")    << "FileNew";
     QTest::newRow("button") << "BtnSave";
+    // clang-format on
 }
 
 void TestChildHost::commandDoesNotActWhileChildRefuses()

@@ -70,8 +70,10 @@ private slots:
     void startsAndQuits_data()
     {
         QTest::addColumn<QString>("argument");
+        // clang-format off
         QTest::newRow("no project") << "";
         QTest::newRow("example")    << KESTRO_EXAMPLES "/pipe-sand-over-clay-english";
+        // clang-format on
     }
 
     void startsAndQuits()
@@ -97,8 +99,10 @@ private slots:
     {
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("output");
+        // clang-format off
         QTest::newRow("version") << "--version" << "KESTRO " + VersionText() + "\n";
         QTest::newRow("help")    << "--help"    << "[project]";
+        // clang-format on
     }
 
     void answersOnTheConsole()

@@ -150,6 +150,7 @@ void TestMainFormFiles::saveQuestion_data()
     QTest::addColumn<QString>("written"); // the file written, "" none
     const int named = int(ProjectKind::Named), fresh = int(ProjectKind::New), older = int(ProjectKind::Older),
               unwritable = int(ProjectKind::Unwritable);
+    // clang-format off
     //                                          kind        answer    saveAs     goesOn  written
     QTest::newRow("no")                     << named      << "No"     << ""       << true  << "";
     QTest::newRow("cancel")                 << named      << "Cancel" << ""       << false << "";
@@ -159,6 +160,7 @@ void TestMainFormFiles::saveQuestion_data()
     QTest::newRow("yes, older, cancelled")  << older      << "Yes"    << "cancel" << false << "";
     QTest::newRow("yes, older, new name")   << older      << "Yes"    << "old.ks6d" << true << "old.ks6d";
     QTest::newRow("yes, write fails")       << unwritable << "Yes"    << ""       << false << "";
+    // clang-format on
 }
 
 void TestMainFormFiles::saveQuestion()
@@ -293,10 +295,12 @@ void TestMainFormFiles::titleBar_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("title");
+    // clang-format off
     QTest::newRow("second dot") << "pile.old.ks6d" << "KESTRO 2014.6.8 - Pile";
     QTest::newRow("plain")      << "Pile1.ks6d"    << "KESTRO 2014.6.8 - Pile1";
     QTest::newRow("one letter") << "p.ks6d"        << "KESTRO 2014.6.8 - p";
     QTest::newRow("upper")      << "jetty.KS6D"    << "KESTRO 2014.6.8 - Jetty";
+    // clang-format on
 }
 
 void TestMainFormFiles::titleBar()
@@ -392,12 +396,14 @@ void TestMainFormFiles::startUp_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("windowTitle");
     QTest::addColumn<int>("messages");
+    // clang-format off
     QTest::newRow("bare name")   << "Pile1"      << kExampleTitle << "KESTRO 2014.6.8 - Pile1"     << 0;
     QTest::newRow("dot slash")   << "./Pile1"    << kExampleTitle << "KESTRO 2014.6.8 - Pile1"     << 0;
     QTest::newRow("full name")   << "Pile1.ks6d" << kExampleTitle << "KESTRO 2014.6.8 - Pile1"     << 0;
     QTest::newRow("older file")  << "old.ksd"    << "Old pile"    << "KESTRO 2014.6.8 - Old.ksd"   << 0;
     QTest::newRow("none")        << ""           << "New Pile"    << "KESTRO 2014.6.8 - NewKESTRO" << 0;
     QTest::newRow("missing")     << "Missing"    << "New Pile"    << "KESTRO 2014.6.8 - NewKESTRO" << 1;
+    // clang-format on
 }
 
 void TestMainFormFiles::startUp()
@@ -447,8 +453,10 @@ void TestMainFormFiles::droppedFileAfterTheQuestion_data()
 {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("opened");
+    // clang-format off
     QTest::newRow("no")     << "No"     << true;
     QTest::newRow("cancel") << "Cancel" << false;
+    // clang-format on
 }
 
 void TestMainFormFiles::droppedFileAfterTheQuestion()
@@ -475,11 +483,13 @@ void TestMainFormFiles::exit_data()
     QTest::addColumn<QString>("saveAs");
     QTest::addColumn<bool>("closed");
     const int named = int(ProjectKind::Named), fresh = int(ProjectKind::New);
+    // clang-format off
     QTest::newRow("yes, saved")             << named << "Yes"    << ""       << true;
     QTest::newRow("no")                     << named << "No"     << ""       << true;
     QTest::newRow("cancel")                 << named << "Cancel" << ""       << false;
     QTest::newRow("yes, save as cancelled") << fresh << "Yes"    << "cancel" << false;
     QTest::newRow("yes, name chosen")       << fresh << "Yes"    << "out"    << true;
+    // clang-format on
 }
 
 void TestMainFormFiles::exit()

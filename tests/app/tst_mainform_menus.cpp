@@ -106,41 +106,63 @@ void TestMainFormMenus::menuBar()
     QStringList titles;
     for (QAction* a : form_->menuBar()->actions())
         titles << a->text();
-    QCOMPARE(titles, (QStringList {"&File", "Da&ta", "Options", "&Computation", "&Graphics", "&Window", "&Help"}));
+    QCOMPARE(titles,
+             (QStringList {"&File", "Da&ta", "Options", "&Computation", "&Graphics", "&Window", "&Help"}));
 }
 
 void TestMainFormMenus::menus_data()
 {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QStringList>("items");
-    QTest::newRow("File") << "FileMenu"
-                          << QStringList {"&New [Ctrl+N]", "&Open... [Ctrl+O]", "&Save [Ctrl+S]", "Save &As...", "-",
-                                          "-", "E&xit"};
+    QTest::newRow("File")
+        << "FileMenu"
+        << QStringList {"&New [Ctrl+N]", "&Open... [Ctrl+O]", "&Save [Ctrl+S]", "Save &As...", "-", "-",
+                        "E&xit"};
     QTest::newRow("Data") << "DataMenu"
-                          << QStringList {"&Title", "-", "Computational &Method", "&Pile Material",
-                                          "&Circular-Section Pile", "&Noncircular-Section Pile", "-",
-                                          "Soil &Layers (hidden)", "Soi&l Layers",
+                          << QStringList {"&Title",
+                                          "-",
+                                          "Computational &Method",
+                                          "&Pile Material",
+                                          "&Circular-Section Pile",
+                                          "&Noncircular-Section Pile",
+                                          "-",
+                                          "Soil &Layers (hidden)",
+                                          "Soi&l Layers",
                                           "CPT Data File (optional for cone-based method)"};
     QTest::newRow("Options") << "OptionsMenu"
-                             << QStringList {"&Units > &English Units (kips, ft, in) | &S.I. Units (kN, m, mm)",
-                                             "Pile &Shape (hidden) > Circular | Non-Circular",
-                                             "Critical Depth Used by US ARMY Method (hidden)", "-",
-                                             "Print t-z Curves at Additional Depths ", "Control &Options"};
+                             << QStringList {
+                                    "&Units > &English Units (kips, ft, in) | &S.I. Units (kN, m, mm)",
+                                    "Pile &Shape (hidden) > Circular | Non-Circular",
+                                    "Critical Depth Used by US ARMY Method (hidden)",
+                                    "-",
+                                    "Print t-z Curves at Additional Depths ",
+                                    "Control &Options"};
     QTest::newRow("Computation") << "ComputationMenu"
-                                 << QStringList {"&Run Analysis", "-", "Edit &Input Text", "Edit &Processor-Run Notes",
-                                                 "Edit &Output Text", "-", "&View Soil Layer Coordinates",
+                                 << QStringList {"&Run Analysis",
+                                                 "-",
+                                                 "Edit &Input Text",
+                                                 "Edit &Processor-Run Notes",
+                                                 "Edit &Output Text",
+                                                 "-",
+                                                 "&View Soil Layer Coordinates",
                                                  "Edit GRLWeap Data File"};
     QTest::newRow("Graphics") << "GraphicsMenu"
-                              << QStringList {"Unit Skin Friction vs Depth", "Accumulated &Skin Friction vs Depth",
-                                              "&Tip Resistance vs Depth", "Total &Capacity vs Depth", "-",
-                                              "Load &Distribution", "Combined &Plot", "&Axial Load vs Settlement",
+                              << QStringList {"Unit Skin Friction vs Depth",
+                                              "Accumulated &Skin Friction vs Depth",
+                                              "&Tip Resistance vs Depth",
+                                              "Total &Capacity vs Depth",
+                                              "-",
+                                              "Load &Distribution",
+                                              "Combined &Plot",
+                                              "&Axial Load vs Settlement",
                                               "Internally-Generated t-z Curves",
                                               "Extra t-z curves at User Specified Depths",
-                                              "Internally-Generated Q-w Curve", "-", "Export Plots to Excel (hidden)"};
+                                              "Internally-Generated Q-w Curve",
+                                              "-",
+                                              "Export Plots to Excel (hidden)"};
     QTest::newRow("Window") << "WindowMenu" << QStringList {"&Cascade", "&Arrange Icons", "-"};
-    QTest::newRow("Help") << "HelpMenu"
-                          << QStringList {"&Contents", "-", "User's Manual", "Technical Manual", "&About...",
-                                          "Check for Updates"};
+    QTest::newRow("Help") << "HelpMenu" << QStringList {"&Contents",        "-",         "User's Manual",
+                                                        "Technical Manual", "&About...", "Check for Updates"};
 }
 
 void TestMainFormMenus::menus()
@@ -171,9 +193,10 @@ void TestMainFormMenus::toolBar()
             QVERIFY(bar->widgetForAction(a));
             QCOMPARE(bar->widgetForAction(a)->objectName(), a->objectName());
         }
-    QCOMPARE(hints, (QStringList {"New File", "Open File", "Save File", "Run Data File", "Soil layer Data",
-                                  "View Output", "View Soil Profile", "Combined Plot", "t-z Curves",
-                                  "Load vs. Settlement"}));
+    QCOMPARE(
+        hints,
+        (QStringList {"New File", "Open File", "Save File", "Run Data File", "Soil layer Data", "View Output",
+                      "View Soil Profile", "Combined Plot", "t-z Curves", "Load vs. Settlement"}));
     QCOMPARE(enabled, (QList<bool> {true, true, true, true, true, true, true, false, false, false}));
     QVERIFY(form_->findChild<QToolButton*>("BtnRun"));
 }
@@ -184,15 +207,18 @@ void TestMainFormMenus::graphicsEnabling_data()
     QTest::addColumn<bool>("plotFile");
     QTest::addColumn<int>("printTZ");
     QTest::addColumn<int>("direction");
-    // Enabled items, in menu order: USkin Skin Tip Total Load Combine Axial TZ ExtraTZ Qw; and the three buttons.
+    // Enabled items, in menu order: USkin Skin Tip Total Load Combine Axial TZ ExtraTZ Qw; and the three
+    // buttons.
     QTest::addColumn<QString>("items");
     QTest::addColumn<bool>("buttons");
+    // clang-format off
     QTest::newRow("no results")       << false << true  << 1 << 0 << "0000000000" << false;
     QTest::newRow("no plot file")     << true  << false << 1 << 0 << "0000000000" << false;
     QTest::newRow("results")          << true  << true  << 1 << 0 << "1111111111" << true;
     QTest::newRow("no extra t-z")     << true  << true  << 0 << 0 << "1111111101" << true;
     QTest::newRow("tension")          << true  << true  << 1 << 1 << "1101111110" << true;
     QTest::newRow("tension, no t-z")  << true  << true  << 0 << 1 << "1101111100" << true;
+    // clang-format on
 }
 
 void TestMainFormMenus::graphicsEnabling()
@@ -214,8 +240,8 @@ void TestMainFormMenus::graphicsEnabling()
     for (QAction* a : form_->Actions().GraphItems())
         enabled += a->isEnabled() ? '1' : '0';
     QCOMPARE(enabled, items);
-    for (QAction* b : {form_->Actions().BtnCombinedPlot, form_->Actions().BtnTZCurves,
-                       form_->Actions().BtnLoadSettlement})
+    for (QAction* b :
+         {form_->Actions().BtnCombinedPlot, form_->Actions().BtnTZCurves, form_->Actions().BtnLoadSettlement})
         QCOMPARE(b->isEnabled(), buttons);
 }
 
@@ -245,7 +271,8 @@ void TestMainFormMenus::shapeItems()
 {
     const TMainActions& a = form_->Actions();
     form_->Dialogs().Register(DialogKey::CircularSection, TestDialogFactory("Circular Pile Properties"));
-    form_->Dialogs().Register(DialogKey::NoncircularSection, TestDialogFactory("Noncircular Pile Properties"));
+    form_->Dialogs().Register(DialogKey::NoncircularSection,
+                              TestDialogFactory("Noncircular Pile Properties"));
     Open(a.DataMenu);
     QVERIFY(a.DataCircular->isEnabled());
     QVERIFY(!a.DataNoncircular->isEnabled());
@@ -307,8 +334,9 @@ void TestMainFormMenus::windowMenu()
         if (child->isVisible())
             shown << child->text();
     // The tables' window titles: caption, a blank and the (empty) number path.
-    QCOMPARE(shown, (QStringList {"Soil Properties ", "Depths for Internally-generated t-z curves ",
-                                  "Cross Section Area "}));
+    QCOMPARE(shown,
+             (QStringList {"Soil Properties ", "Depths for Internally-generated t-z curves ",
+                           "Cross Section Area "}));
     a.WindowChild[0]->trigger();
     QTRY_COMPARE(form_->MdiArea()->currentSubWindow()->windowTitle(), QString("Soil Properties "));
     a.WindowCascade->trigger();
@@ -346,6 +374,7 @@ void TestMainFormMenus::editorCommands_data()
     QTest::addColumn<QString>("editor");
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("started");
+    // clang-format off
     QTest::newRow("input text")   << "CompEditInput"   << "/usr/bin/ed"  << "pile.ks6d" << true;
     QTest::newRow("notes")        << "CompEditNotes"   << "/usr/bin/ed"  << "pile.ks6r" << true;
     QTest::newRow("output")       << "CompEditOutput"  << "/usr/bin/ed"  << "pile.ks6o" << true;
@@ -353,6 +382,7 @@ void TestMainFormMenus::editorCommands_data()
     QTest::newRow("view output")  << "BtnViewOutput"   << "/usr/bin/ed"  << "pile.ks6o" << true;
     QTest::newRow("desktop")      << "CompEditOutput"  << ""             << "pile.ks6o" << true;
     QTest::newRow("fails")        << "CompEditOutput"  << "/no/editor"   << "pile.ks6o" << false;
+    // clang-format on
 }
 
 void TestMainFormMenus::editorCommands()
@@ -387,8 +417,9 @@ void TestMainFormMenus::helpDocuments()
     QCOMPARE(doubles_->launcher.Records()[0].url, QUrl::fromLocalFile(dir_->filePath("doc/user-guide.html")));
     form_->Actions().HelpTechnicalManual->trigger();
     QCOMPARE(doubles_->launcher.Records().size(), size_t(1));
-    QCOMPARE(doubles_->messages.Texts(),
-             QStringList {"The help document \"KESTRO Technical Manual.pdf\" is not installed with the program."});
+    QCOMPARE(
+        doubles_->messages.Texts(),
+        QStringList {"The help document \"KESTRO Technical Manual.pdf\" is not installed with the program."});
 }
 
 void TestMainFormMenus::aboutAndUpdates()
