@@ -4,30 +4,13 @@
 
 namespace kestro {
 
-namespace {
-
-FileDialogs* current = nullptr;
-
-} // namespace
-
 std::optional<FileChoice> ChooseFile(const FileDialogRequest& request)
 {
-    if (current)
+    if (FileDialogs* current = FileDialogPoint::Current())
         return current->Choose(request);
     qWarning("File dialog with nobody to show it: %s", qUtf8Printable(request.title));
     return std::nullopt;
 }
-
-FileDialogs* SetFileDialogs(FileDialogs* dialogs)
-{
-    FileDialogs* previous = current;
-    current = dialogs;
-    return previous;
-}
-
-FileDialogsScope::FileDialogsScope(FileDialogs& dialogs) : previous_(SetFileDialogs(&dialogs)) { }
-
-FileDialogsScope::~FileDialogsScope() { SetFileDialogs(previous_); }
 
 std::optional<FileChoice> FileDialogRecorder::Choose(const FileDialogRequest& request)
 {

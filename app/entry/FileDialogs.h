@@ -4,6 +4,8 @@
 // (TQtFileDialogs, in the window layer); tests install a FileDialogRecorder
 // that records each request and answers with a queued choice.
 
+#include "InjectionPoint.h"
+
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -46,20 +48,9 @@ public:
 // Shows a file dialog through the current dialogs.
 std::optional<FileChoice> ChooseFile(const FileDialogRequest& request);
 
-// Replaces the current dialogs; returns the previous ones. With none
-// (nullptr) a request is logged and counts as cancelled.
-FileDialogs* SetFileDialogs(FileDialogs* dialogs);
-
-class FileDialogsScope {
-public:
-    explicit FileDialogsScope(FileDialogs& dialogs);
-    ~FileDialogsScope();
-    FileDialogsScope(const FileDialogsScope&) = delete;
-    FileDialogsScope& operator=(const FileDialogsScope&) = delete;
-
-private:
-    FileDialogs* previous_;
-};
+// The current dialogs. With none a request is logged and counts as cancelled.
+using FileDialogPoint = InjectionPoint<FileDialogs>;
+using FileDialogsScope = FileDialogPoint::Scope;
 
 // Records every request while it lives; each request takes the next queued
 // choice (cancelled when nothing is queued).

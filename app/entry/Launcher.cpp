@@ -4,15 +4,9 @@
 
 namespace kestro {
 
-namespace {
-
-Launcher* current = nullptr;
-
-} // namespace
-
 bool StartProgram(const QString& program, const QStringList& arguments)
 {
-    if (current)
+    if (Launcher* current = Launchers::Current())
         return current->StartProgram(program, arguments);
     qWarning("Program start with no launcher: %s", qUtf8Printable(program));
     return false;
@@ -20,22 +14,11 @@ bool StartProgram(const QString& program, const QStringList& arguments)
 
 bool OpenWithDesktop(const QUrl& url)
 {
-    if (current)
+    if (Launcher* current = Launchers::Current())
         return current->OpenWithDesktop(url);
     qWarning("Desktop open with no launcher: %s", qUtf8Printable(url.toString()));
     return false;
 }
-
-Launcher* SetLauncher(Launcher* launcher)
-{
-    Launcher* previous = current;
-    current = launcher;
-    return previous;
-}
-
-LauncherScope::LauncherScope(Launcher& launcher) : previous_(SetLauncher(&launcher)) { }
-
-LauncherScope::~LauncherScope() { SetLauncher(previous_); }
 
 bool LauncherRecorder::NextResult()
 {

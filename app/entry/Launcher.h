@@ -6,6 +6,8 @@
 // and answers with a queued result. Nothing here needs a screen, so dialog
 // models can start the user's text editor too.
 
+#include "InjectionPoint.h"
+
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -28,21 +30,11 @@ public:
 bool StartProgram(const QString& program, const QStringList& arguments);
 bool OpenWithDesktop(const QUrl& url);
 
-// Replaces the current launcher; returns the previous one. With none
-// (nullptr) a request is logged and fails: nothing starts unseen.
-Launcher* SetLauncher(Launcher* launcher);
-
+// The current launcher. With none a request is logged and fails: nothing
+// starts unseen.
+using Launchers = InjectionPoint<Launcher>;
 // Makes a launcher the current one for the scope's lifetime.
-class LauncherScope {
-public:
-    explicit LauncherScope(Launcher& launcher);
-    ~LauncherScope();
-    LauncherScope(const LauncherScope&) = delete;
-    LauncherScope& operator=(const LauncherScope&) = delete;
-
-private:
-    Launcher* previous_;
-};
+using LauncherScope = Launchers::Scope;
 
 // Records every request while it lives instead of starting anything; each
 // request takes the next queued result (success when nothing is queued).

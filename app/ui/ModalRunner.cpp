@@ -4,30 +4,13 @@
 
 namespace kestro {
 
-namespace {
-
-ModalRunner* current = nullptr;
-
-} // namespace
-
 int RunModal(QDialog& dialog)
 {
-    if (current)
+    if (ModalRunner* current = ModalRunners::Current())
         return current->Run(dialog);
     qWarning("Modal dialog with nobody to show it: %s", qUtf8Printable(dialog.windowTitle()));
     return QDialog::Rejected;
 }
-
-ModalRunner* SetModalRunner(ModalRunner* runner)
-{
-    ModalRunner* previous = current;
-    current = runner;
-    return previous;
-}
-
-ModalRunnerScope::ModalRunnerScope(ModalRunner& runner) : previous_(SetModalRunner(&runner)) { }
-
-ModalRunnerScope::~ModalRunnerScope() { SetModalRunner(previous_); }
 
 int TQtModalRunner::Run(QDialog& dialog) { return dialog.exec(); }
 

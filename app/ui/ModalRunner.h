@@ -5,6 +5,8 @@
 // result, so no test waits for a click. A Core model never runs a modal
 // window, so this point lives with the widgets.
 
+#include "InjectionPoint.h"
+
 #include <QString>
 #include <deque>
 #include <functional>
@@ -25,18 +27,8 @@ public:
 // and the dialog counts as rejected.
 int RunModal(QDialog& dialog);
 
-ModalRunner* SetModalRunner(ModalRunner* runner);
-
-class ModalRunnerScope {
-public:
-    explicit ModalRunnerScope(ModalRunner& runner);
-    ~ModalRunnerScope();
-    ModalRunnerScope(const ModalRunnerScope&) = delete;
-    ModalRunnerScope& operator=(const ModalRunnerScope&) = delete;
-
-private:
-    ModalRunner* previous_;
-};
+using ModalRunners = InjectionPoint<ModalRunner>;
+using ModalRunnerScope = ModalRunners::Scope;
 
 // The program's runner: the dialog's own modal event loop.
 class TQtModalRunner final : public ModalRunner {

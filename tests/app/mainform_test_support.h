@@ -18,6 +18,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -34,6 +35,30 @@ struct Doubles {
 
 // No recent files and no text editor from an earlier test.
 inline void ClearProgramSettings() { OpenProgramSettings()->clear(); }
+
+// What every main-window test starts from: no settings of an earlier test,
+// recorders for every injection point, a fresh temporary folder, and a main
+// window after start-up. The current folder (which opening a project
+// changes) is restored afterwards.
+struct MainFormScene {
+    MainFormScene() : startFolder(QDir::currentPath())
+    {
+        ClearProgramSettings();
+        form = std::make_unique<TMainForm>();
+        form->StartUp();
+    }
+    ~MainFormScene()
+    {
+        form.reset();
+        QDir::setCurrent(startFolder);
+    }
+    QString Path(const QString& name) const { return dir.filePath(name); }
+
+    QString startFolder;
+    QTemporaryDir dir;
+    Doubles doubles;
+    std::unique_ptr<TMainForm> form;
+};
 
 inline QByteArray ReadAll(const QString& path)
 {

@@ -80,29 +80,25 @@ private:
     void Click(QWidget* widget);
     void Settle();
 
-    std::unique_ptr<Doubles> doubles_;
-    std::unique_ptr<TMainForm> form_;
+    std::unique_ptr<MainFormScene> scene_;
+    Doubles* doubles_ = nullptr;
+    TMainForm* form_ = nullptr;
 };
 
 void TestChildHost::init()
 {
-    ClearProgramSettings();
-    doubles_ = std::make_unique<Doubles>();
-    form_ = std::make_unique<TMainForm>();
+    scene_ = std::make_unique<MainFormScene>();
+    doubles_ = &scene_->doubles;
+    form_ = scene_->form.get();
     form_->Dialogs().Register(DialogKey::Title, TestDialogFactory(QStringLiteral("Dialog A")));
     form_->Dialogs().Register(DialogKey::PileMaterial, TestDialogFactory(QStringLiteral("Dialog B")));
-    form_->StartUp();
     form_->show();
     form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(QTest::qWaitForWindowActive(form_));
     form_->Project().Data().TotalLength = 50;
 }
 
-void TestChildHost::cleanup()
-{
-    form_.reset();
-    doubles_.reset();
-}
+void TestChildHost::cleanup() { scene_.reset(); }
 
 TTestDialog* TestChildHost::Open(DialogKey key)
 {
@@ -284,7 +280,7 @@ void TestChildHost::noReloadAfterAnotherWindowTookTheFocus()
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
     form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(QTest::qWaitForWindowActive(form_));
     QTRY_VERIFY(a->field->hasFocus());
     Settle();
     QCOMPARE(a->loads, 1);
@@ -302,7 +298,7 @@ void TestChildHost::noReloadAfterMessageBoxTookTheFocus()
     ShowInformation("Something else happened");
     QVERIFY(presenter.activated);
     form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(QTest::qWaitForWindowActive(form_));
     Settle();
     QCOMPARE(a->loads, 1);
     QCOMPARE(a->stores, 0);

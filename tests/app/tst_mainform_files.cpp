@@ -65,29 +65,21 @@ private:
     void MakeProject(ProjectKind kind);
     void Change();
 
-    QString startFolder_;
-    std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<Doubles> doubles_;
-    std::unique_ptr<TMainForm> form_;
+    std::unique_ptr<MainFormScene> scene_;
+    QTemporaryDir* dir_ = nullptr;
+    Doubles* doubles_ = nullptr;
+    TMainForm* form_ = nullptr;
 };
 
 void TestMainFormFiles::init()
 {
-    ClearProgramSettings();
-    startFolder_ = QDir::currentPath();
-    dir_ = std::make_unique<QTemporaryDir>();
-    doubles_ = std::make_unique<Doubles>();
-    form_ = std::make_unique<TMainForm>();
-    form_->StartUp();
+    scene_ = std::make_unique<MainFormScene>();
+    dir_ = &scene_->dir;
+    doubles_ = &scene_->doubles;
+    form_ = scene_->form.get();
 }
 
-void TestMainFormFiles::cleanup()
-{
-    form_.reset();
-    doubles_.reset();
-    QDir::setCurrent(startFolder_);
-    dir_.reset();
-}
+void TestMainFormFiles::cleanup() { scene_.reset(); }
 
 void TestMainFormFiles::MakeProject(ProjectKind kind)
 {
@@ -431,10 +423,10 @@ void TestMainFormFiles::droppedFile()
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(Path("Dropped.ks6d")), QUrl::fromLocalFile(Path("second.ks6d"))});
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(form_.get(), &enter);
+    QApplication::sendEvent(form_, &enter);
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(form_.get(), &drop);
+    QApplication::sendEvent(form_, &drop);
     QVERIFY(drop.isAccepted());
     QTRY_COMPARE(form_->Project().Data().Title, kExampleTitle);
     QCOMPARE(form_->windowTitle(), QString("KESTRO 2014.6.8 - Dropped"));
@@ -445,7 +437,7 @@ void TestMainFormFiles::droppedFile()
     web.setUrls({QUrl("https://example.org/pile.ks6d")});
     QDragEnterEvent webEnter(QPoint(10, 10), Qt::CopyAction, &web, Qt::LeftButton, Qt::NoModifier);
     webEnter.setAccepted(false);
-    QApplication::sendEvent(form_.get(), &webEnter);
+    QApplication::sendEvent(form_, &webEnter);
     QVERIFY(!webEnter.isAccepted());
 }
 
@@ -469,9 +461,9 @@ void TestMainFormFiles::droppedFileAfterTheQuestion()
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(Path("Dropped.ks6d"))});
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(form_.get(), &enter);
+    QApplication::sendEvent(form_, &enter);
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(form_.get(), &drop);
+    QApplication::sendEvent(form_, &drop);
     QTRY_COMPARE(doubles_->messages.Texts(), QStringList {kSaveChangesQuestion});
     QTRY_COMPARE(form_->Project().Data().Title, opened ? kExampleTitle : QString("Edited"));
 }
@@ -500,7 +492,7 @@ void TestMainFormFiles::exit()
     QFETCH(bool, closed);
     MakeProject(ProjectKind(kind));
     form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(form_));
     Change();
     form_->SetTextEditor("/usr/bin/my-editor");
     doubles_->messages.QueueAnswer(AnswerOf(answer));

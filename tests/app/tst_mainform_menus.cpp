@@ -77,29 +77,21 @@ private slots:
 private:
     void Open(QMenu* menu) { emit menu->aboutToShow(); }
 
-    QString startFolder_;
-    std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<Doubles> doubles_;
-    std::unique_ptr<TMainForm> form_;
+    std::unique_ptr<MainFormScene> scene_;
+    QTemporaryDir* dir_ = nullptr;
+    Doubles* doubles_ = nullptr;
+    TMainForm* form_ = nullptr;
 };
 
 void TestMainFormMenus::init()
 {
-    ClearProgramSettings();
-    startFolder_ = QDir::currentPath();
-    dir_ = std::make_unique<QTemporaryDir>();
-    doubles_ = std::make_unique<Doubles>();
-    form_ = std::make_unique<TMainForm>();
-    form_->StartUp();
+    scene_ = std::make_unique<MainFormScene>();
+    dir_ = &scene_->dir;
+    doubles_ = &scene_->doubles;
+    form_ = scene_->form.get();
 }
 
-void TestMainFormMenus::cleanup()
-{
-    form_.reset();
-    doubles_.reset();
-    QDir::setCurrent(startFolder_);
-    dir_.reset();
-}
+void TestMainFormMenus::cleanup() { scene_.reset(); }
 
 void TestMainFormMenus::menuBar()
 {
@@ -323,7 +315,7 @@ void TestMainFormMenus::tzPrintMarked()
 void TestMainFormMenus::windowMenu()
 {
     form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(form_));
     form_->Tables().D->ShowEditor();
     form_->Tables().TblTZDepth->ShowEditor();
     form_->Tables().Sectionaldata->ShowEditor();
@@ -348,7 +340,7 @@ void TestMainFormMenus::arrangeIcons()
 {
     form_->resize(900, 600);
     form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(form_));
     form_->Tables().D->ShowEditor();
     form_->Tables().TblTZDepth->ShowEditor();
     form_->Tables().Sectionaldata->ShowEditor();
