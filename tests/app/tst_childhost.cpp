@@ -8,6 +8,7 @@
 #include "TableForm.h"
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QStandardPaths>
 #include <QTableWidget>
 
@@ -73,6 +74,8 @@ private slots:
     void unitSwitchReloadsDialogAndTable();
     void closeStoresAndForgets();
     void closeRefusedWhileInvalid();
+    void commitWhenAMenuOpens();
+    void escapeClosesATableWindowWithItsFrame();
 
 private:
     TTestDialog* Open(DialogKey key);
@@ -359,6 +362,36 @@ void TestChildHost::closeRefusedWhileInvalid()
     QVERIFY(form_->Host().IsOpen("Dialog:Title"));
     QCOMPARE(a->stores, 0);
     QTRY_VERIFY(a->field->hasFocus());
+}
+
+void TestChildHost::commitWhenAMenuOpens()
+{
+    TTestDialog* a = Open(DialogKey::Title);
+    Type(a->field, "77");
+    QMenu* menu = form_->Actions().GraphicsMenu;
+    menu->popup(form_->mapToGlobal(QPoint(10, 10)));
+    QCOMPARE(double(form_->Project().Data().TotalLength), 77.0);
+    QTRY_VERIFY(menu->isVisible());
+    menu->hide();
+
+    Type(a->field, "abc");
+    menu->popup(form_->mapToGlobal(QPoint(10, 10)));
+    QCOMPARE(doubles_->messages.Texts(), QStringList {kInvalid});
+    QTRY_VERIFY(!menu->isVisible()); // the menu closes again; the entry keeps the focus
+    QTRY_VERIFY(a->field->hasFocus());
+    QCOMPARE(double(form_->Project().Data().TotalLength), 77.0);
+}
+
+void TestChildHost::escapeClosesATableWindowWithItsFrame()
+{
+    TGridTable& depths = *form_->Tables().TblTZDepth;
+    depths.ShowEditor();
+    auto* grid = form_->findChild<QTableWidget*>("Grid");
+    QVERIFY(grid);
+    QTRY_VERIFY(grid->isVisible());
+    QTest::keyClick(grid, Qt::Key_Escape);
+    QTRY_VERIFY(!depths.EditorOpen());
+    QTRY_COMPARE(form_->MdiArea()->subWindowList().size(), 0);
 }
 
 QTEST_MAIN(TestChildHost)

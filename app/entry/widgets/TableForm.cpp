@@ -433,6 +433,18 @@ void TTableForm::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
+void TTableForm::keyPressEvent(QKeyEvent* event)
+{
+    // Escape closes a child window through its frame, as its close button
+    // does; the dialog's own rejection would leave the frame behind, empty.
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (event->key() == Qt::Key_Escape && frame && !modal_) {
+        frame->close();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void TTableForm::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
