@@ -17,16 +17,6 @@ constexpr int kScalarDigits = 10;
 QString Scalar(long double value) { return FormatGeneral(value, kScalarDigits); }
 QString CellText(long double value) { return FormatGeneral(value, kCellDigits); }
 
-// Records 1 to 3 are read as whole lines: a line break or tab pasted into a
-// title would shift every later record.
-QString OneLine(QString text)
-{
-    for (QChar& c : text)
-        if (c == u'\r' || c == u'\n' || c == u'\t')
-            c = u' ';
-    return text;
-}
-
 class Writer {
 public:
     Writer(const TProgramData& data, const ProjectTables& tables) : d_(data), t_(tables) { }
@@ -145,6 +135,14 @@ private:
 };
 
 } // namespace
+
+QString OneLine(QString text)
+{
+    for (QChar& c : text)
+        if (c == u'\r' || c == u'\n' || c == u'\t')
+            c = u' ';
+    return text;
+}
 
 QByteArray FormatProjectFile(const TProgramData& data, const ProjectTables& tables)
 {
