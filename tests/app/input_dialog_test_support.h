@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace kestro::testing {
 
