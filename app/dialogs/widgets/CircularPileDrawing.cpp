@@ -121,19 +121,14 @@ void TCircularPileDrawing::paintEvent(QPaintEvent*)
         p.drawLine(kPileRight, level, kRightDimension + 4, level);
 
     // Dimensions and their names.
-    const auto vertical = [&](CircularPart part, int x, int top, int bottom, const QString& name, bool left) {
-        p.setPen(QPen(PartColor(int(part)), 1));
-        DrawDimension(p, QPoint(x, top), QPoint(x, bottom));
-        const QRect text = left ? QRect(x - 48, (top + bottom) / 2 - 9, 44, 18)
-                                : QRect(x + 5, (top + bottom) / 2 - 9, 40, 18);
-        p.drawText(text, (left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, name);
-    };
-    vertical(CircularPart::Stickup, kLeftDimension, kHead, kGround, QStringLiteral("PSL"), true);
-    vertical(CircularPart::ZeroFriction, kLeftDimension, kGround, kZeroFrictionBottom, QStringLiteral("ZFL"),
-             true);
-    vertical(CircularPart::EndSectionLength, kLeftDimension, kEndSectionTop, kTip, QStringLiteral("ESL"),
-             true);
-    vertical(CircularPart::TotalLength, kRightDimension, kHead, kTip, QStringLiteral("TL"), false);
+    DrawVerticalPart(p, int(CircularPart::Stickup), kLeftDimension, kHead, kGround, QStringLiteral("PSL"),
+                     true);
+    DrawVerticalPart(p, int(CircularPart::ZeroFriction), kLeftDimension, kGround, kZeroFrictionBottom,
+                     QStringLiteral("ZFL"), true);
+    DrawVerticalPart(p, int(CircularPart::EndSectionLength), kLeftDimension, kEndSectionTop, kTip,
+                     QStringLiteral("ESL"), true);
+    DrawVerticalPart(p, int(CircularPart::TotalLength), kRightDimension, kHead, kTip, QStringLiteral("TL"),
+                     false);
 
     p.setPen(QPen(PartColor(int(CircularPart::EndSectionInnerDiameter)), 1));
     DrawDimension(p, QPoint(kEndInnerLeft, kEndDiameterLevel), QPoint(kEndInnerRight, kEndDiameterLevel));

@@ -3,6 +3,7 @@
 #include "CircularPileDrawing.h"
 #include "InputWindowControls.h"
 #include "MainForm.h"
+#include "SectionFields.h"
 #include "StickupField.h"
 
 #include <QGridLayout>
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int kClientWidth = 572;
 constexpr int kClientHeight = 461;
-constexpr int kFieldWidth = 100;
 
 } // namespace
 
@@ -34,40 +34,20 @@ TfrmShaftpeneta::TfrmShaftpeneta(TMainForm& form) : TInputDialog(form.Project())
     auto* right = new QVBoxLayout;
     auto* grid = new QGridLayout;
     grid->setVerticalSpacing(6);
-    struct Field {
-        TDataEdit** target;
-        const char* name;
-        const char* caption;
-        const char* units;
-        CircularPart part;
-    };
-    const Field fields[] = {
-        {&stickup_, "DataEdit1", "&Pile Stickup Length, PSL", "L2", CircularPart::Stickup},
-        {&outer_, "DataEdit8", "&Outer Diameter, OD", "L1", CircularPart::OuterDiameter},
-        {&inner_, "DataEdit9", "&Inner Diameter, ID", "L1", CircularPart::InnerDiameter},
-        {&total_, "DataEdit10", "&Total Length, TL", "L2", CircularPart::TotalLength},
-        {&endLength_, "DataEdit11", "&Lower End Section Length, ESL", "L2", CircularPart::EndSectionLength},
-        {&endInner_, "DataEdit12", "Inner &Diameter of Lower-End Section, EID", "L1",
-         CircularPart::EndSectionInnerDiameter},
-        {&zeroFriction_, "DataEdit13", "Zero-&Friction Length from Ground, ZFL", "L2",
-         CircularPart::ZeroFriction},
-    };
-    int row = 0;
-    for (const Field& f : fields) {
-        const LabelledEdit edit = NewDataEdit(this, QString::fromLatin1(f.name),
-                                              QString::fromLatin1(f.caption), QString::fromLatin1(f.units));
-        *f.target = edit.field;
-        edit.field->setFixedWidth(kFieldWidth);
-        grid->addWidget(edit.label, row, 0);
-        grid->addWidget(edit.field, row, 1);
-        MarkChangedOnEdit(edit.field, Project());
-        ++row;
-        TDataEdit* field = edit.field;
-        connect(drawing_, &TPileDrawing::partClicked, field, [field, part = f.part](int clicked) {
-            if (clicked == int(part))
-                field->setFocus(Qt::MouseFocusReason);
+    AddSectionFields(
+        this, grid, drawing_, Project(),
+        {
+            {&stickup_, "DataEdit1", "&Pile Stickup Length, PSL", "L2", int(CircularPart::Stickup)},
+            {&outer_, "DataEdit8", "&Outer Diameter, OD", "L1", int(CircularPart::OuterDiameter)},
+            {&inner_, "DataEdit9", "&Inner Diameter, ID", "L1", int(CircularPart::InnerDiameter)},
+            {&total_, "DataEdit10", "&Total Length, TL", "L2", int(CircularPart::TotalLength)},
+            {&endLength_, "DataEdit11", "&Lower End Section Length, ESL", "L2",
+             int(CircularPart::EndSectionLength)},
+            {&endInner_, "DataEdit12", "Inner &Diameter of Lower-End Section, EID", "L1",
+             int(CircularPart::EndSectionInnerDiameter)},
+            {&zeroFriction_, "DataEdit13", "Zero-&Friction Length from Ground, ZFL", "L2",
+             int(CircularPart::ZeroFriction)},
         });
-    }
     right->addLayout(grid);
     note_ = NewLabel(this, QStringLiteral("(Note: leave values of end section as zero if none is present)"),
                      QStringLiteral("EndSectionNote"));
@@ -106,19 +86,16 @@ void TfrmShaftpeneta::Load()
 {
     const TProgramData& data = Project().Data();
     model_.Load(data);
-    const std::pair<TDataEdit*, long double> values[] = {
-        {stickup_, model_.StickupLength},
-        {outer_, model_.OuterDiameter},
-        {inner_, model_.InnerDiameter},
-        {total_, model_.TotalLength},
-        {endLength_, model_.EndSectionLength},
-        {endInner_, model_.EndSectionInnerDiameter},
-        {zeroFriction_, model_.ZeroFrictionLength},
-    };
-    for (const auto& [field, value] : values) {
-        field->SetUnits(data.UnitSystem);
-        field->SetNumber(value);
-    }
+    ShowNumbers(data.UnitSystem,
+                {
+                    {stickup_, model_.StickupLength},
+                    {outer_, model_.OuterDiameter},
+                    {inner_, model_.InnerDiameter},
+                    {total_, model_.TotalLength},
+                    {endLength_, model_.EndSectionLength},
+                    {endInner_, model_.EndSectionInnerDiameter},
+                    {zeroFriction_, model_.ZeroFrictionLength},
+                });
     const bool pipe = model_.PipeDetailsEnabled();
     for (TDataEdit* field : {inner_, endLength_, endInner_})
         field->setEnabled(pipe);

@@ -71,6 +71,14 @@ QButtonGroup* ExclusiveGroup(QWidget* owner, std::initializer_list<QAbstractButt
     return group;
 }
 
+void ShowNumbers(UnitSystem units, std::initializer_list<std::pair<TDataEdit*, long double>> values)
+{
+    for (const auto& [field, value] : values) {
+        field->SetUnits(units);
+        field->SetNumber(value);
+    }
+}
+
 void MarkChangedOnEdit(TDataEdit* field, TProject& project)
 {
     QObject::connect(field, &QLineEdit::textEdited, field, [&project] { project.SetChanged(true); });

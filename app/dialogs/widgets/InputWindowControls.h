@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <initializer_list>
+#include <utility>
 
 class QAbstractButton;
 class QButtonGroup;
@@ -38,6 +39,9 @@ QPushButton* NewButton(QWidget* parent, const QString& name, const QString& capt
 
 // The options become one exclusive group (whatever their parents).
 QButtonGroup* ExclusiveGroup(QWidget* owner, std::initializer_list<QAbstractButton*> options);
+
+// Shows the values in the fields, with units of the project's system.
+void ShowNumbers(UnitSystem units, std::initializer_list<std::pair<TDataEdit*, long double>> values);
 
 // Every edit the user makes in the field sets the project-changed flag
 // (values the window shows itself do not).

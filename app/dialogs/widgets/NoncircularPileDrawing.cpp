@@ -67,18 +67,12 @@ void TNoncircularPileDrawing::paintEvent(QPaintEvent*)
     for (int level : {kHead, kTip})
         p.drawLine(kPileRight, level, kRightDimension + 4, level);
 
-    const auto vertical = [&](NoncircularPart part, int x, int top, int bottom, const QString& name,
-                              bool left) {
-        p.setPen(QPen(PartColor(int(part)), 1));
-        DrawDimension(p, QPoint(x, top), QPoint(x, bottom));
-        const QRect text = left ? QRect(x - 48, (top + bottom) / 2 - 9, 44, 18)
-                                : QRect(x + 5, (top + bottom) / 2 - 9, 40, 18);
-        p.drawText(text, (left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, name);
-    };
-    vertical(NoncircularPart::Stickup, kLeftDimension, kHead, kGround, QStringLiteral("PSL"), true);
-    vertical(NoncircularPart::ZeroFriction, kLeftDimension, kGround, kZeroFrictionBottom,
-             QStringLiteral("ZFL"), true);
-    vertical(NoncircularPart::TotalLength, kRightDimension, kHead, kTip, QStringLiteral("TL"), false);
+    DrawVerticalPart(p, int(NoncircularPart::Stickup), kLeftDimension, kHead, kGround, QStringLiteral("PSL"),
+                     true);
+    DrawVerticalPart(p, int(NoncircularPart::ZeroFriction), kLeftDimension, kGround, kZeroFrictionBottom,
+                     QStringLiteral("ZFL"), true);
+    DrawVerticalPart(p, int(NoncircularPart::TotalLength), kRightDimension, kHead, kTip, QStringLiteral("TL"),
+                     false);
 }
 
 THSectionExample::THSectionExample(QWidget* parent) : QWidget(parent)

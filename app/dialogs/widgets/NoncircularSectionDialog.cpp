@@ -3,6 +3,7 @@
 #include "InputWindowControls.h"
 #include "MainForm.h"
 #include "NoncircularPileDrawing.h"
+#include "SectionFields.h"
 #include "StickupField.h"
 
 #include <QGridLayout>
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int kClientWidth = 570;
 constexpr int kClientHeight = 471;
-constexpr int kFieldWidth = 100;
 
 } // namespace
 
@@ -32,39 +32,16 @@ TfrmNCsection::TfrmNCsection(TMainForm& form) : TInputDialog(form.Project())
     auto* right = new QVBoxLayout;
     auto* grid = new QGridLayout;
     grid->setVerticalSpacing(6);
-    struct Field {
-        TDataEdit** target;
-        const char* name;
-        const char* caption;
-        const char* units;
-        int part; // -1: none
-    };
-    const Field fields[] = {
-        {&stickup_, "DataEdit1", "&Pile Stickup Length, PSL", "L2", int(NoncircularPart::Stickup)},
-        {&perimeter_, "DataEdit3", "&Perimeter for Noncircular Section ", "L1", -1},
-        {&tipArea_, "DataEdit4", "Tip &Area for Noncircular Section ", "L\u00B2", -1},
-        {&total_, "DataEdit5", "&Total Length, TL", "L2", int(NoncircularPart::TotalLength)},
-        {&zeroFriction_, "DataEdit6", "Zero-&Friction from Length Ground, ZFL", "L2",
-         int(NoncircularPart::ZeroFriction)},
-    };
-    int row = 0;
-    for (const Field& f : fields) {
-        const LabelledEdit edit = NewDataEdit(this, QString::fromLatin1(f.name), QString::fromUtf8(f.caption),
-                                              QString::fromUtf8(f.units));
-        *f.target = edit.field;
-        edit.field->setFixedWidth(kFieldWidth);
-        grid->addWidget(edit.label, row, 0);
-        grid->addWidget(edit.field, row, 1);
-        MarkChangedOnEdit(edit.field, Project());
-        ++row;
-        if (f.part < 0)
-            continue;
-        TDataEdit* field = edit.field;
-        connect(drawing_, &TPileDrawing::partClicked, field, [field, part = f.part](int clicked) {
-            if (clicked == part)
-                field->setFocus(Qt::MouseFocusReason);
+    AddSectionFields(
+        this, grid, drawing_, Project(),
+        {
+            {&stickup_, "DataEdit1", "&Pile Stickup Length, PSL", "L2", int(NoncircularPart::Stickup)},
+            {&perimeter_, "DataEdit3", "&Perimeter for Noncircular Section ", "L1", -1},
+            {&tipArea_, "DataEdit4", "Tip &Area for Noncircular Section ", "L²", -1},
+            {&total_, "DataEdit5", "&Total Length, TL", "L2", int(NoncircularPart::TotalLength)},
+            {&zeroFriction_, "DataEdit6", "Zero-&Friction from Length Ground, ZFL", "L2",
+             int(NoncircularPart::ZeroFriction)},
         });
-    }
     right->addLayout(grid);
     CheckStickupWhenLeft(this, stickup_);
 
@@ -91,17 +68,14 @@ void TfrmNCsection::Load()
 {
     const TProgramData& data = Project().Data();
     model_.Load(data);
-    const std::pair<TDataEdit*, long double> values[] = {
-        {stickup_, model_.StickupLength},
-        {perimeter_, model_.Perimeter},
-        {tipArea_, model_.TipArea},
-        {total_, model_.TotalLength},
-        {zeroFriction_, model_.ZeroFrictionLength},
-    };
-    for (const auto& [field, value] : values) {
-        field->SetUnits(data.UnitSystem);
-        field->SetNumber(value);
-    }
+    ShowNumbers(data.UnitSystem,
+                {
+                    {stickup_, model_.StickupLength},
+                    {perimeter_, model_.Perimeter},
+                    {tipArea_, model_.TipArea},
+                    {total_, model_.TotalLength},
+                    {zeroFriction_, model_.ZeroFrictionLength},
+                });
 }
 
 void TfrmNCsection::Store()

@@ -83,6 +83,16 @@ void TPileDrawing::DrawDimension(QPainter& painter, QPoint from, QPoint to)
     DrawArrowHead(painter, to, from);
 }
 
+void TPileDrawing::DrawVerticalPart(QPainter& painter, int part, int x, int top, int bottom,
+                                    const QString& name, bool nameLeft) const
+{
+    painter.setPen(QPen(PartColor(part), 1));
+    DrawDimension(painter, QPoint(x, top), QPoint(x, bottom));
+    const int middle = (top + bottom) / 2;
+    const QRect text = nameLeft ? QRect(x - 48, middle - 9, 44, 18) : QRect(x + 5, middle - 9, 40, 18);
+    painter.drawText(text, (nameLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, name);
+}
+
 void TPileDrawing::DrawGround(QPainter& painter, int y, int left, int right)
 {
     painter.save();

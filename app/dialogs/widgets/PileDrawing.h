@@ -29,6 +29,12 @@ public:
     static void DrawDimension(QPainter& painter, QPoint from, QPoint to);
     static void DrawGround(QPainter& painter, int y, int left, int right);
 
+protected:
+    // A part's vertical dimension from top to bottom at x, in the part's
+    // colour, with its name to the left or to the right.
+    void DrawVerticalPart(QPainter& painter, int part, int x, int top, int bottom, const QString& name,
+                          bool nameLeft) const;
+
 signals:
     void partClicked(int part);
 
