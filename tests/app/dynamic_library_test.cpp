@@ -68,7 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
         LibraryCase {"plain_entry_name", QStringLiteral(KESTRO_LIBRARY_PLAIN_ENTRY), Expect::Bound},
         LibraryCase {"no_entry_point", QStringLiteral(KESTRO_LIBRARY_WITHOUT_ENTRY), Expect::NotKept},
         LibraryCase {"missing_file", QStringLiteral("/nonexistent/KESTRO2014_DLL.so"), Expect::NotFound},
-        LibraryCase {"not_a_library", QStringLiteral(__FILE__), Expect::InitFailed}),
+        LibraryCase {"not_a_library",
+                     QStringLiteral(KESTRO_TEST_DATA "/golden/api-open-pipe-end-section-english.ks6d"),
+                     Expect::InitFailed}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DynamicLibrary, CallsTheEngineAndClosesOnANewFileName)

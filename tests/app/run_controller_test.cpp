@@ -232,7 +232,9 @@ INSTANTIATE_TEST_SUITE_P(
     Libraries, UnboundLibrary,
     ::testing::Values(LibraryCase {"missing", QStringLiteral("/nonexistent/KESTRO2014_DLL.so")},
                       LibraryCase {"no_entry_point", QStringLiteral(KESTRO_LIBRARY_WITHOUT_ENTRY)},
-                      LibraryCase {"not_a_library", QStringLiteral(__FILE__)}),
+                      LibraryCase {
+                          "not_a_library",
+                          QStringLiteral(KESTRO_TEST_DATA "/golden/api-open-pipe-end-section-english.ks6d")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunFixture, InputStopOverOldResultsLoadsNothing)
