@@ -17,12 +17,25 @@
 
 namespace kestro {
 
-// The methods in the order of the plot data file's blocks.
-inline constexpr std::array<int, kMethodCount> kPlotBlockOrder = {
-    kUserSpecified, kFhwa, kUsace, kRevisedLambda, kApi, kNgi, kIcpMtd, kFugro, kUwa};
+// The methods in the order of the plot data file's blocks, with the names
+// of their curves.
+struct PlotBlockMethod {
+    int code;
+    const char* curveName;
+};
+inline constexpr std::array<PlotBlockMethod, kMethodCount> kPlotBlockOrder = {{
+    {kUserSpecified, "User Spec."},
+    {kFhwa, "FHWA"},
+    {kUsace, "USACE"},
+    {kRevisedLambda, "Lambda"},
+    {kApi, "API"},
+    {kNgi, "NGI"},
+    {kIcpMtd, "MTD"},
+    {kFugro, "FUGRO"},
+    {kUwa, "UWA"},
+}};
 
-// The curve name of a method code: "User Spec.", "FHWA", "USACE", "Lambda",
-// "API", "NGI", "MTD", "FUGRO", "UWA"; empty for a code outside 1..9.
+// The curve name of a method code; empty for a code outside 1..9.
 QString ResultCurveName(int methodCode);
 
 // The method codes of the `blockCount` blocks of a plot data file, in file
