@@ -1,39 +1,53 @@
 #pragma once
 // One line of the report or the plot data file, built field by field (see
 // fixed_format.h for the fields). The buffer is kept from line to line, so a
-// table of thousands of rows allocates once, and the common fields are
-// written straight into it:
+// table of thousands of rows allocates once, and the common number fields are
+// written straight into it by the inline fast route (fixed_fast_route.h):
 //
 //   FixedLine row;
 //   for (...) report.line(row.clear().X(11).F(depth, 7, 2).X(6).F(load, 8, 1));
+//
+// The fields a row writer names with constant widths and decimals compile to
+// a few dozen instructions each; the rare values the fast route declines are
+// formatted by the exact route out of line.
 #include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "fixed_fast_route.h"
 #include "fixed_format.h"
 
 namespace kestro {
 
 class FixedLine {
  public:
-  FixedLine() : buffer_(kInitialSize) {}
+  FixedLine() : buffer_(kInitialSize) { rebase(0); }
+  FixedLine(const FixedLine&) = delete;  // points into its own buffer
+  FixedLine& operator=(const FixedLine&) = delete;
 
   FixedLine& clear() {
-    size_ = 0;
+    cursor_ = begin_;
     return *this;
   }
-  FixedLine& X(int count) { return repeat(' ', count); }
+  FixedLine& X(int count) {
+    if (count > 0) {
+      char* p = room(count);
+      fmt::fast::blanks(p, count);
+      cursor_ = p + count;
+    }
+    return *this;
+  }
   FixedLine& repeat(char c, int count) {
     if (count > 0) {
-      char* p = room(static_cast<size_t>(count));
-      for (int i = 0; i < count; ++i) p[i] = c;  // a few blanks: cheaper than a call
-      size_ += static_cast<size_t>(count);
+      char* p = room(count);
+      std::memset(p, c, static_cast<size_t>(count));
+      cursor_ = p + count;
     }
     return *this;
   }
   FixedLine& text(std::string_view s) {
-    char* p = room(s.size());
+    char* p = room(static_cast<int>(s.size()));
     if (s.size() >= 8 && s.size() <= 16) {
       // Two overlapping eight-character moves: cheaper than a call for a field.
       std::memcpy(p, s.data(), 8);
@@ -41,7 +55,7 @@ class FixedLine {
     } else if (!s.empty()) {
       std::memcpy(p, s.data(), s.size());
     }
-    size_ += s.size();
+    cursor_ = p + s.size();
     return *this;
   }
   FixedLine& A(std::string_view s, int width) {
@@ -50,51 +64,79 @@ class FixedLine {
   FixedLine& I(long long value, int width, int minDigits = 1) {
     return general([&](std::string& out) { fmt::appendI(out, value, width, minDigits); });
   }
-  FixedLine& F(double value, int width, int decimals) {
-    return field(
-        width, [&](char* at) { return fmt::writeFixedField(at, value, width, decimals); },
-        [&](std::string& out) { fmt::appendF(out, value, width, decimals); });
+  [[gnu::always_inline]] FixedLine& F(double value, int width, int decimals) {
+    if (width <= 0) return *this;
+    char* p = room(width);
+    if (fmt::fast::fixedField(p, value, width, decimals)) {
+      cursor_ = p + width;
+      return *this;
+    }
+    return exactF(value, width, decimals, false);
   }
-  FixedLine& E(double value, int width, int digits) {
-    return field(
-        width, [&](char* at) { return fmt::writeExponentField(at, value, width, digits); },
-        [&](std::string& out) { fmt::appendE(out, value, width, digits); });
+  [[gnu::always_inline]] FixedLine& E(double value, int width, int digits) {
+    if (width <= 0) return *this;
+    char* p = room(width);
+    if (fmt::fast::exponentField(p, value, width, digits)) {
+      cursor_ = p + width;
+      return *this;
+    }
+    return exactE(value, width, digits, false);
   }
-  FixedLine& wideF(double value, int width, int decimals) {
-    return field(
-        width, [&](char* at) { return fmt::writeFixedField(at, value, width, decimals); },
-        [&](std::string& out) { fmt::appendWideF(out, value, width, decimals); });
+  [[gnu::always_inline]] FixedLine& wideF(double value, int width, int decimals) {
+    if (width <= 0) return *this;
+    char* p = room(width);
+    if (fmt::fast::fixedField(p, value, width, decimals)) {
+      cursor_ = p + width;
+      return *this;
+    }
+    return exactF(value, width, decimals, true);
   }
-  FixedLine& wideE(double value, int width, int digits) {
-    return field(
-        width, [&](char* at) { return fmt::writeExponentField(at, value, width, digits); },
-        [&](std::string& out) { fmt::appendWideE(out, value, width, digits); });
+  [[gnu::always_inline]] FixedLine& wideE(double value, int width, int digits) {
+    if (width <= 0) return *this;
+    char* p = room(width);
+    if (fmt::fast::exponentField(p, value, width, digits)) {
+      cursor_ = p + width;
+      return *this;
+    }
+    return exactE(value, width, digits, true);
   }
   // A header or count integer (fmt::countField).
   FixedLine& count(long long value) { return I(value, fmt::kCountFieldWidth); }
 
-  std::string_view view() const { return {buffer_.data(), size_}; }
+  std::string_view view() const { return {begin_, static_cast<size_t>(cursor_ - begin_)}; }
   operator std::string_view() const { return view(); }
 
  private:
   static constexpr size_t kInitialSize = 256;
+  // The fast fields and blanks write up to seven characters beyond their
+  // end: the buffer always has that much beyond the room it grants.
+  static constexpr size_t kSlack = 8;
 
-  // Room for `count` more characters after the line, and eight beyond them
-  // (the fast fields write their blanks eight at a time).
-  char* room(size_t count) {
-    if (size_ + count + 8 > buffer_.size()) grow(count);
-    return buffer_.data() + size_;
+  // Room for `count` more characters after the line, and kSlack beyond them.
+  [[gnu::always_inline]] char* room(int count) {
+    if (limit_ - cursor_ < count) grow(static_cast<size_t>(count));
+    return cursor_;
   }
-  [[gnu::noinline]] void grow(size_t count) { buffer_.resize(2 * (size_ + count + 8)); }
-  // A number field: straight into the line when the fast route can write
-  // it, else by the general route.
-  template <typename Fast, typename Append>
-  FixedLine& field(int width, Fast fast, Append append) {
-    if (width > 0 && fast(room(static_cast<size_t>(width)))) {
-      size_ += static_cast<size_t>(width);
-      return *this;
-    }
-    return general(append);
+  [[gnu::noinline]] void grow(size_t count) {
+    const size_t size = static_cast<size_t>(cursor_ - begin_);
+    buffer_.resize(2 * (size + count + kSlack));
+    rebase(size);
+  }
+  void rebase(size_t size) {
+    begin_ = buffer_.data();
+    cursor_ = begin_ + size;
+    limit_ = begin_ + buffer_.size() - kSlack;
+  }
+  // The fields the fast route declines, by the exact route.
+  [[gnu::noinline]] FixedLine& exactF(double value, int width, int decimals, bool wide) {
+    return general([&](std::string& out) {
+      wide ? fmt::appendWideF(out, value, width, decimals) : fmt::appendF(out, value, width, decimals);
+    });
+  }
+  [[gnu::noinline]] FixedLine& exactE(double value, int width, int digits, bool wide) {
+    return general([&](std::string& out) {
+      wide ? fmt::appendWideE(out, value, width, digits) : fmt::appendE(out, value, width, digits);
+    });
   }
   // A field by the general route: rare values, texts, integers.
   template <typename Append>
@@ -105,7 +147,9 @@ class FixedLine {
   }
 
   std::vector<char> buffer_;
-  size_t size_ = 0;
+  char* begin_ = nullptr;   // buffer_.data()
+  char* cursor_ = nullptr;  // the end of the line so far
+  char* limit_ = nullptr;   // the end of the buffer less kSlack
   std::string scratch_;
 };
 
