@@ -1,6 +1,8 @@
 #include "project_reader.h"
 
+#include <array>
 #include <cmath>
+#include <string>
 
 #include "fixed_format.h"
 #include "free_format_reader.h"
@@ -217,9 +219,12 @@ EngineInput readProjectData(std::string_view content, const std::string& fileLab
   requireChoice(in, input.reducedResistance, "THE REDUCED RESISTANCE FLAG", " (UNFACTORED)", " (REDUCED)");
   checkTaper(in, input);
 
+  std::array<std::string, kMethodCount + 1> flagNames;  // named until the group ends
   in.beginGroup();
-  for (int m = 1; m <= kMethodCount; ++m)
-    input.capacityMethods[static_cast<size_t>(m)] = in.integer("capacity method flag " + std::to_string(m));
+  for (int m = 1; m <= kMethodCount; ++m) {
+    flagNames[static_cast<size_t>(m)] = "capacity method flag " + std::to_string(m);
+    input.capacityMethods[static_cast<size_t>(m)] = in.integer(flagNames[static_cast<size_t>(m)]);
+  }
   in.endGroup();
   bool anySelected = false;
   for (int m = 1; m <= kMethodCount; ++m) {
@@ -277,10 +282,12 @@ EngineInput readProjectData(std::string_view content, const std::string& fileLab
   if (input.areaRowCount >= 2) {
     checkCount(in, input.areaRowCount, 2, kMaxAreaRows, "AREA ROWS");
     for (int i = 0; i < input.areaRowCount; ++i) {
+      const std::string distanceName = "distance from pile head of area row " + std::to_string(i + 1);
+      const std::string areaName = "cross-section area of area row " + std::to_string(i + 1);
       in.beginGroup();
       AreaRow row;
-      row.distanceFromHead = in.real("distance from pile head of area row " + std::to_string(i + 1));
-      row.area = in.real("cross-section area of area row " + std::to_string(i + 1));
+      row.distanceFromHead = in.real(distanceName);
+      row.area = in.real(areaName);
       in.endGroup();
       // The table is used only with AreaMode 2: only then must it run down the pile.
       if (input.areaMode == 2 && i > 0 && row.distanceFromHead < input.areaRows.back().distanceFromHead)
