@@ -162,8 +162,9 @@ void DiscreteModel::buildGrid(const EngineInput& input) {
   soilTypeAtStep_.assign(steps, 0.0);
   stepSegment_.assign(steps, 1);
   for (size_t k = 1; k < steps; ++k) grid_[k] = grid_[k - 1] + dz_;
+  SegmentWalker walker(*this);
   for (size_t k = 0; k < steps; ++k) {
-    stepSegment_[k] = segmentAt(grid_[k]);
+    stepSegment_[k] = walker.at(grid_[k]);
     soilTypeAtStep_[k] = segment(k == 0 ? 1 : stepSegment_[k]).soilType;
   }
 }
@@ -173,7 +174,7 @@ int DiscreteModel::segmentAt(double depth) const {
   // by more than the tolerance; the segments it passes come first. The summed
   // bottoms lie close to i·dz: start where the depth falls on that grid and
   // step to the first segment it does not pass.
-  auto passes = [&](int i) { return depth - summedBottom_[static_cast<size_t>(i)] > kDepthTolerance; };
+  auto passes = [&](int i) { return this->passes(depth, i); };
   const double onGrid = (depth - kDepthTolerance) / dz_;
   int s = 1;
   if (onGrid >= n_)

@@ -21,13 +21,14 @@ class SegmentIntegrals {
     double first = 0, second = 0;
   };
 
-  // Both integrals from the ground surface down to z.
-  Values upTo(double z) const {
+  // Both integrals from the ground surface down to z; `walker` finds the
+  // segment of z.
+  Values upTo(double z, DiscreteModel::SegmentWalker& walker) const {
     if (z <= 0.0) return {};
     const int n = model_.segmentCount();
     const Segment& last = model_.segment(n);
     if (z >= last.zBot) return {first_.belowDeepest(n, z - last.zBot), second_.belowDeepest(n, z - last.zBot)};
-    const int s = model_.segmentAt(z);
+    const int s = walker.at(z);
     const Segment& seg = model_.segment(s);
     const double part = z - seg.zTop;
     return {first_.within(s, part, seg.length), second_.within(s, part, seg.length)};
@@ -149,15 +150,17 @@ TipResult runTipPipeline(const EngineInput& input, const DiscreteModel& model, T
   const size_t steps = static_cast<size_t>(model.lastStep()) + 1;
   result.tip.assign(steps, 0.0);
   result.mark.assign(steps, kMarkNormal);
+  // The three depths looked up at each step grow with the penetration.
+  DiscreteModel::SegmentWalker finSegment(model), aboveSegment(model), belowSegment(model);
   for (int k = 0; k <= model.lastStep(); ++k) {
     const double depth = model.penetration(k);
     const double finDepth = depth - lenh;
-    const double lowerFin = finDepth > 0.0 ? inSegment(model, plugInside, model.segmentAt(finDepth), finDepth) : 0.0;
+    const double lowerFin = finDepth > 0.0 ? inSegment(model, plugInside, finSegment.at(finDepth), finDepth) : 0.0;
     const double unpluggedForce = inSegment(model, unplugged, model.segmentAtStep(k), depth) - lowerFin;
 
     // The plugged force averaged over ±1.5 diameters, capped by qmax over the same zone.
-    const SegmentIntegrals::Values above = integrals.upTo(std::max(depth - 1.5 * dFt, 0.0));
-    const SegmentIntegrals::Values below = integrals.upTo(depth + 1.5 * dFt);
+    const SegmentIntegrals::Values above = integrals.upTo(std::max(depth - 1.5 * dFt, 0.0), aboveSegment);
+    const SegmentIntegrals::Values below = integrals.upTo(depth + 1.5 * dFt, belowSegment);
     const double averaged = (below.first - above.first) / (3.0 * dFt);
     const double cap = (below.second - above.second) / (3.0 * dFt);
     const double pluggedForce = std::min(averaged, cap);
