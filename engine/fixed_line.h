@@ -4,12 +4,16 @@
 // table of thousands of rows allocates once, and the common number fields are
 // written straight into it by the inline fast route (fixed_fast_route.h):
 //
-//   FixedLine row;
+//   FixedLine row(report);
 //   for (...) report.line(row.clear().X(11).F(depth, 7, 2).X(6).F(load, 8, 1));
 //
 // The fields a row writer names with constant widths and decimals compile to
 // a few dozen instructions each; the rare values the fast route declines are
-// formatted by the exact route out of line.
+// formatted by the exact route out of line. A line bound to a writer, as
+// above, is built in place at the end of what the writer gathers, and the
+// writer takes it from there without a copy: it must be written to that
+// writer (it may be written to others first) before that writer writes
+// anything else. An unbound line has a buffer of its own.
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -17,16 +21,22 @@
 
 #include "fixed_fast_route.h"
 #include "fixed_format.h"
+#include "text_file.h"
 
 namespace kestro {
 
 class FixedLine {
  public:
-  FixedLine() : buffer_(kInitialSize) { rebase(0); }
-  FixedLine(const FixedLine&) = delete;  // points into its own buffer
+  FixedLine() : buffer_(kInitialSize) { rebase(buffer_.data(), 0); }
+  explicit FixedLine(TextFileWriter& out) : out_(&out) { clear(); }
+  FixedLine(const FixedLine&) = delete;  // points into its buffer
   FixedLine& operator=(const FixedLine&) = delete;
 
   FixedLine& clear() {
+    if (out_ != nullptr) {
+      begin_ = out_->lineRoom();
+      limit_ = out_->lineRoomEnd();
+    }
     cursor_ = begin_;
     return *this;
   }
@@ -111,6 +121,7 @@ class FixedLine {
   // The fast fields and blanks write up to seven characters beyond their
   // end: the buffer always has that much beyond the room it grants.
   static constexpr size_t kSlack = 8;
+  static_assert(TextFileWriter::kLineSlack >= kSlack + 2, "a bound line needs its slack and its line end");
 
   // Room for `count` more characters after the line, and kSlack beyond them.
   [[gnu::always_inline]] char* room(int count) {
@@ -119,13 +130,20 @@ class FixedLine {
   }
   [[gnu::noinline]] void grow(size_t count) {
     const size_t size = static_cast<size_t>(cursor_ - begin_);
+    if (out_ != nullptr) {
+      char* begin = out_->moreLineRoom(size, count);
+      begin_ = begin;
+      cursor_ = begin + size;
+      limit_ = out_->lineRoomEnd();
+      return;
+    }
     buffer_.resize(2 * (size + count + kSlack));
-    rebase(size);
+    rebase(buffer_.data(), size);
   }
-  void rebase(size_t size) {
-    begin_ = buffer_.data();
-    cursor_ = begin_ + size;
-    limit_ = begin_ + buffer_.size() - kSlack;
+  void rebase(char* begin, size_t size) {
+    begin_ = begin;
+    cursor_ = begin + size;
+    limit_ = begin + buffer_.size() - kSlack;
   }
   // The fields the fast route declines, by the exact route.
   [[gnu::noinline]] FixedLine& exactF(double value, int width, int decimals, bool wide) {
@@ -146,11 +164,21 @@ class FixedLine {
     return text(scratch_);
   }
 
-  std::vector<char> buffer_;
-  char* begin_ = nullptr;   // buffer_.data()
+  TextFileWriter* out_ = nullptr;  // the writer a bound line is built in
+  std::vector<char> buffer_;       // the buffer of an unbound line
+  char* begin_ = nullptr;          // where the line begins
   char* cursor_ = nullptr;  // the end of the line so far
   char* limit_ = nullptr;   // the end of the buffer less kSlack
   std::string scratch_;
 };
+
+inline void TextFileWriter::line(const FixedLine& row) {
+  const std::string_view text = row.view();
+  // A bound line keeps room for its line end beyond it.
+  if (text.data() == block_.get() + used_)
+    endLineInPlace(text.size());
+  else
+    line(text);
+}
 
 }  // namespace kestro

@@ -29,10 +29,10 @@ void writeTzHeading(TextFileWriter& report, bool english) {
 // The curve line and the ten point lines of one curve, the same in both files.
 void writeTzCurve(TextFileWriter& report, TextFileWriter& plot, int number, double depthBelowGround,
                   const CurvePoints& points) {
-  FixedLine line;
+  FixedLine line(report);
   auto both = [&](const FixedLine& l) {
-    report.line(l);
     plot.line(l);
+    report.line(l);  // built in the report's block: written there last
   };
   both(line.X(8).I(number, 5).I(kCurvePoints, 11).wideE(depthBelowGround, 16, 4));
   for (size_t j = 0; j < kCurvePoints; ++j)
@@ -84,7 +84,7 @@ void writeLoadDistribution(TextFileWriter& plot, const std::vector<LoadStepResul
     depthFields.reserve(steps.front().elements.size());
     for (const ElementResult& e : steps.front().elements) depthFields.push_back(wideE(e.midDepth / perDepth, 10, 3));
   }
-  FixedLine line;
+  FixedLine line(plot);
   for (const LoadStepResult& step : steps) {
     for (size_t i = 0; i < step.elements.size(); ++i) {
       const ElementResult& e = step.elements[i];
@@ -108,15 +108,15 @@ void writeLoadSettlement(TextFileWriter& report, TextFileWriter& plot, const std
   const std::string length = english ? "IN." : "M. ";
   report.line(X(11) + force + X(13) + length + X(14) + force + X(12) + length);
   const double perForce = english ? kPoundsPerKip : 1.0;
-  FixedLine line;
+  FixedLine line(report);
   for (const LoadStepResult& s : steps) {
     line.clear()
         .wideE(s.topLoad / perForce, 17, 4)
         .wideE(s.topMovement, 16, 4)
         .wideE(s.tipLoad / perForce, 16, 4)
         .wideE(s.tipMovement, 16, 4);
-    report.line(line);
     plot.line(line);
+    report.line(line);  // built in the report's block: written there last
   }
 }
 

@@ -44,8 +44,8 @@ void writeMethodOutput(TextFileWriter& report, TextFileWriter& plot, const Engin
   // The plot line holds the report row's four numbers in fields of the same
   // layout; while none of them is widened, the report row takes them from it.
   constexpr int kPenetration = 2, kSkin = 11, kTip = 21, kCapacity = 31, kPlotRowLength = 51;
-  FixedLine reportRow;
-  FixedLine plotRow;
+  FixedLine reportRow(report);
+  FixedLine plotRow(plot);
   for (int node : grid.printedNodes()) {
     const size_t k = static_cast<size_t>(node) - 1;
     const double penetration = static_cast<double>(node - 1) * input.incrementLength;
