@@ -121,49 +121,50 @@ template <typename Unsigned>
 // 2^52), exactly at k + ½. When the scaling was exact (as for 106.25 or 0.25,
 // whose binary fractions end within the decimals), t is the exact value and
 // rounds away from zero to the integer returned; returns −1 when it was not,
-// and only the exact decimal expansion can decide. Out of line: ties are rare.
-std::int64_t roundExactlyScaled(double magnitude, int scale, double t);
+// and only the exact decimal expansion can decide. Out of line: ties are rare
+// (and the values the fast route keeps in registers need not survive a call).
+std::int64_t roundAtTie(double magnitude, int scale);
 
-// roundOffTie, and at a tie roundExactlyScaled.
-[[gnu::always_inline]] inline bool roundScaled(double magnitude, int scale, double t, std::uint64_t& rounded) {
-  if (roundOffTie(t, rounded)) return true;
-  const std::int64_t atTie = roundExactlyScaled(magnitude, scale, t);
-  rounded = static_cast<std::uint64_t>(atTie);
-  return atTie >= 0;
-}
 // Decimal exponent e with 10^(e−1) ≤ magnitude < 10^e, or one less, from the
 // binary exponent (floor(x·log10 2) as (x·78913) >> 18 holds for |x| < 1700).
+// Far beyond the powers of ten a double holds (subnormal numbers, infinities,
+// NaN) it lies beyond them too.
 [[gnu::always_inline]] inline int decimalExponentGuess(double magnitude) {
   const int binary = static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7ff) - 1023;
   return ((binary * 78913) >> 18) + 1;
 }
 
-// magnitude × 10^scale, correctly rounded, or −1 when the power is not exact
-// in a double.
+// magnitude × 10^scale, correctly rounded (one multiplication or division by
+// an exact power). Precondition: |scale| ≤ kExactPowers.
 [[gnu::always_inline]] inline double scaledByPowerOfTen(double magnitude, int scale) {
-  if (scale >= 0 && scale <= kExactPowers) return magnitude * kPowersOfTen[static_cast<size_t>(scale)];
-  if (scale < 0 && -scale <= kExactPowers) return magnitude / kPowersOfTen[static_cast<size_t>(-scale)];
-  return -1.0;
+  return scale >= 0 ? magnitude * kPowersOfTen[static_cast<size_t>(scale)]
+                    : magnitude / kPowersOfTen[static_cast<size_t>(-scale)];
 }
 
-// The `digits` significant digits of a positive finite magnitude, rounded,
-// and its exponent (magnitude ≈ 0.digits × 10^exponent); false when the fast
-// route cannot decide.
+// The `digits` significant digits of a positive magnitude, rounded, and its
+// exponent (magnitude ≈ 0.digits × 10^exponent, |exponent| ≤ 38); false when
+// the fast route cannot decide.
 [[gnu::always_inline]] inline bool significantDigits(double magnitude, int digits, std::uint64_t& rounded,
                                                      int& exponent) {
-  if (!(magnitude >= 1e-290 && magnitude <= 1e290)) return false;  // also NaN
   const double upper = kPowersOfTen[static_cast<size_t>(digits)];
-  const double lower = kPowersOfTen[static_cast<size_t>(digits) - 1];
   int e = decimalExponentGuess(magnitude);
+  // The scaling must be one exact power; this also turns away the values
+  // that are not finite and those far from the powers a double holds.
+  if (digits - e < -kExactPowers + 1 || digits - e > kExactPowers) return false;
+  // As the guess is never above the exponent, t is never below 10^(digits−1)
+  // (a power a double holds exactly, so rounding keeps t on its side).
   double t = scaledByPowerOfTen(magnitude, digits - e);
   if (t >= upper) t = scaledByPowerOfTen(magnitude, digits - ++e);
-  if (!(t >= lower * (1.0 - 1e-15) && t < upper)) return false;
-  if (!roundScaled(magnitude, digits - e, t, rounded)) return false;
+  if (!(t < upper)) return false;
+  if (!roundOffTie(t, rounded)) {
+    const std::int64_t atTie = roundAtTie(magnitude, digits - e);
+    if (atTie < 0) return false;
+    rounded = static_cast<std::uint64_t>(atTie);
+  }
   if (rounded == kIntegerPowersOfTen[static_cast<size_t>(digits)]) {  // 0.999..5 carries into a new digit
     rounded /= 10;
     ++e;
   }
-  if (rounded < kIntegerPowersOfTen[static_cast<size_t>(digits) - 1]) return false;
   exponent = e;
   return true;
 }
@@ -175,15 +176,25 @@ std::int64_t roundExactlyScaled(double magnitude, int scale, double t);
 // exact route. Precondition: `dest` has room for width + 8 characters (blanks
 // are written eight at a time; what lies beyond the field is left undefined).
 [[gnu::always_inline]] inline bool fixedField(char* dest, double value, int width, int decimals) {
-  if (decimals < 0 || decimals > kMostDigits || width < decimals + 2 || width > kWidestField) return false;
-  const double scaled = std::fabs(value) * kPowersOfTen[static_cast<size_t>(decimals)];
-  std::uint64_t rounded = 0;
+  // The digits the field can take beside the point: one more than a
+  // negative value can.
+  const int room = width - 1;
+  if (decimals < 0 || decimals > kMostDigits || room < decimals + 1 || width > kWidestField) return false;
+  const bool minus = std::signbit(value);
+  const double magnitude = std::fabs(value);
+  const double scaled = magnitude * kPowersOfTen[static_cast<size_t>(decimals)];
   if (!(scaled < kLimit)) return false;  // also NaN and infinities
-  if (!roundScaled(std::fabs(value), decimals, scaled, rounded)) return false;
-  const bool negative = std::signbit(value) && rounded != 0;
-  // The digits the field can take beside the point and the sign.
-  const int room = width - 1 - (negative ? 1 : 0);
-  if (room < decimals + 1 || (room < 20 && rounded >= kIntegerPowersOfTen[static_cast<size_t>(room)])) return false;
+  std::uint64_t rounded = 0;
+  if (!roundOffTie(scaled, rounded)) {
+    const std::int64_t atTie = roundAtTie(magnitude, decimals);
+    if (atTie < 0) return false;
+    rounded = static_cast<std::uint64_t>(atTie);
+  }
+  if (room < 20 && rounded >= kIntegerPowersOfTen[static_cast<size_t>(room)]) return false;
+  // A value that rounds to zero is written without a sign.
+  const bool negative = minus && rounded != 0;
+  if (negative && (room - 1 < decimals + 1 || (room - 1 < 20 && rounded >= kIntegerPowersOfTen[room - 1])))
+    return false;
   blanks(dest, width - decimals - 2);  // the units digit, the point and the decimals are written below
   char* p = dest + width;
   if (width <= 10) {  // then rounded < 10^9: the narrower arithmetic is cheaper
@@ -206,18 +217,20 @@ std::int64_t roundExactlyScaled(double magnitude, int scale, double t);
 
 // The common case of Ew.d ([-]0.ddddE±ee), as fixedField for Fw.d.
 [[gnu::always_inline]] inline bool exponentField(char* dest, double value, int width, int digits) {
-  if (digits < 1 || digits > kMostDigits || width > kWidestField) return false;
+  if (digits < 1 || digits > kMostDigits || 2 + digits + 4 > width || width > kWidestField) return false;
+  const bool minus = std::signbit(value);
   const double magnitude = std::fabs(value);
-  const bool negative = std::signbit(value) && magnitude != 0.0;
-  if ((negative ? 1 : 0) + 2 + digits + 4 > width) return false;
   std::uint64_t rounded = 0;
   int exponent = 0;
-  if (magnitude != 0.0 && !significantDigits(magnitude, digits, rounded, exponent)) return false;
-  const int absExponent = exponent < 0 ? -exponent : exponent;
-  if (absExponent > 99) return false;
+  bool negative = false;  // zero is written without a sign
+  if (magnitude != 0.0) {
+    if (!significantDigits(magnitude, digits, rounded, exponent)) return false;
+    negative = minus;
+    if (negative && 3 + digits + 4 > width) return false;
+  }
   blanks(dest, width - digits - 6);  // "0.", the digits and the exponent are written below
   char* p = dest + width - 2;
-  pairAt(p, static_cast<unsigned>(absExponent));
+  pairAt(p, static_cast<unsigned>(exponent < 0 ? -exponent : exponent));
   *--p = exponent < 0 ? '-' : '+';
   *--p = 'E';
   p = digits <= 9 ? digitsBefore<std::uint32_t>(p, static_cast<std::uint32_t>(rounded), digits)

@@ -8,8 +8,10 @@
 
 namespace kestro::fmt {
 
-std::int64_t fast::roundExactlyScaled(double magnitude, int scale, double t) {
-  if (!(t < kLimit) || scale < -kExactPowers || scale > kExactPowers) return -1;
+std::int64_t fast::roundAtTie(double magnitude, int scale) {
+  if (scale < -kExactPowers || scale > kExactPowers) return -1;
+  const double t = scaledByPowerOfTen(magnitude, scale);
+  if (!(t < kLimit)) return -1;
   // The residual of the scaling, formed without rounding by a fused
   // multiply-add: zero exactly when t is the scaled value itself.
   const double power = kPowersOfTen[static_cast<size_t>(scale < 0 ? -scale : scale)];
