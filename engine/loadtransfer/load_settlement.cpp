@@ -1,5 +1,6 @@
 #include "load_settlement.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engineering_constants.h"
@@ -13,10 +14,30 @@ std::vector<double> assumedTipMovements(bool english) {
   return w;
 }
 
-CurvesAtDepth::CurvesAtDepth(const std::vector<TzCurve>& curves, double depth) {
-  if (curves.empty()) return;
+namespace {
+size_t firstCurveDeeperThan(const std::vector<TzCurve>& curves, double depth) {
   size_t deeper = 0;
   while (deeper < curves.size() && !(curves[deeper].depth > depth)) ++deeper;
+  return deeper;
+}
+}  // namespace
+
+DeeperCurveSearch::DeeperCurveSearch(const std::vector<TzCurve>& curves) {
+  deepestSoFar_.reserve(curves.size());
+  for (const TzCurve& c : curves)
+    deepestSoFar_.push_back(deepestSoFar_.empty() ? c.depth : std::max(deepestSoFar_.back(), c.depth));
+}
+
+size_t DeeperCurveSearch::firstDeeperThan(double depth) const {
+  return static_cast<size_t>(std::upper_bound(deepestSoFar_.begin(), deepestSoFar_.end(), depth) -
+                             deepestSoFar_.begin());
+}
+
+CurvesAtDepth::CurvesAtDepth(const std::vector<TzCurve>& curves, double depth)
+    : CurvesAtDepth(curves, depth, firstCurveDeeperThan(curves, depth)) {}
+
+CurvesAtDepth::CurvesAtDepth(const std::vector<TzCurve>& curves, double depth, size_t deeper) {
+  if (curves.empty()) return;
   if (deeper == curves.size()) {  // below the deepest curve
     upper_ = &curves.back().points;
     return;
@@ -49,9 +70,10 @@ LoadSettlementSolver::LoadSettlementSolver(const std::vector<TzCurve>& curves, c
   length_ = total / elementCount;
   perimeter_ = kPiShort * geometry.diameter;
   elements_.reserve(static_cast<size_t>(elementCount));
+  const DeeperCurveSearch search(curves);
   for (int e = 1; e <= elementCount; ++e) {
     const double z = total - length_ / 2.0 - (e - 1) * length_;
-    elements_.push_back({z, stiffness.at(z), CurvesAtDepth(curves, z)});
+    elements_.push_back({z, stiffness.at(z), CurvesAtDepth(curves, z, search.firstDeeperThan(z))});
   }
 }
 

@@ -133,6 +133,24 @@ TEST(LoadSettlement, LoadTransferBetweenCurvesIsLinearInDepth) {
   EXPECT_DOUBLE_EQ(loadTransferAt({}, 25, 2.5), 0.0);
 }
 
+// The bisection finds the curve the scan from the first curve finds, for
+// curves in any order (a curve moved up to the tip, two at one depth) and for
+// depths on, between and beyond them.
+TEST(LoadSettlement, DeeperCurveSearchFindsWhatTheScanFinds) {
+  const std::vector<std::vector<double>> placements = {
+      {10, 20, 30}, {10, 10, 20, 20}, {30, 10, 20}, {10, 40, 25, 40, 50}, {5}, {7, 3, 3, 9, 1, 12}};
+  for (const auto& depths : placements) {
+    std::vector<TzCurve> curves(depths.size());
+    for (size_t i = 0; i < depths.size(); ++i) curves[i].depth = depths[i];
+    const DeeperCurveSearch search(curves);
+    for (double depth = 0.0; depth <= 55.0; depth += 0.5) {
+      size_t scan = 0;
+      while (scan < curves.size() && !(curves[scan].depth > depth)) ++scan;
+      EXPECT_EQ(search.firstDeeperThan(depth), scan) << "at " << depth << " of " << depths.size() << " curves";
+    }
+  }
+}
+
 // --- Whole runs -------------------------------------------------------------
 
 ProjectSpec siSandPile() {
