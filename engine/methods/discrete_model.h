@@ -75,7 +75,7 @@ class DiscreteModel {
    public:
     explicit SegmentWalker(const DiscreteModel& model) : model_(model) {}
     int at(double depth) {
-      if (depth < last_) s_ = 1;
+      if (!(depth >= last_)) s_ = 1;  // also a NaN
       last_ = depth;
       while (s_ < model_.n_ && model_.passes(depth, s_)) ++s_;
       return s_;
@@ -97,9 +97,7 @@ class DiscreteModel {
  private:
   // Whether a depth lies below the summed bottom of segment i by more than
   // the depth tolerance.
-  bool passes(double depth, int i) const {
-    return depth - summedBottom_[static_cast<size_t>(i)] > kDepthTolerance;
-  }
+  bool passes(double depth, int i) const { return depth - summedBottom_[static_cast<size_t>(i)] > kDepthTolerance; }
   void buildSegments(const EngineInput& input, const std::vector<ProfilePoint>& profile);
   void buildSegmentIndex();
   void buildStresses(const EngineInput& input);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "blow_count_friction.h"
 #include "model_fixture.h"
 #include "soil_column.h"
@@ -246,6 +248,7 @@ TEST(DiscreteModel, SegmentWalkerFindsWhatSegmentAtFinds) {
   depths.push_back(1000.0);
   depths.push_back(5.0);  // above the one before: the search starts afresh
   depths.push_back(5.0);
+  depths.push_back(std::nan(""));
   depths.push_back(7.0);
   DiscreteModel::SegmentWalker walker(f.model);
   for (double depth : depths) EXPECT_EQ(walker.at(depth), f.model.segmentAt(depth)) << depth;
