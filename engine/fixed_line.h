@@ -9,11 +9,14 @@
 //
 // The fields a row writer names with constant widths and decimals compile to
 // a few dozen instructions each; the rare values the fast route declines are
-// formatted by the exact route out of line. A line bound to a writer, as
-// above, is built in place at the end of what the writer gathers, and the
-// writer takes it from there without a copy: it must be written to that
-// writer (it may be written to others first) before that writer writes
-// anything else. An unbound line has a buffer of its own.
+// formatted by the exact route out of line. The writer of a table of many
+// thousand rows may instead lay a row out at fixed columns with reserve() and
+// advance() (see method_output.cpp).
+//
+// A line bound to a writer, as above, is built in place at the end of what
+// the writer gathers, and the writer takes it from there without a copy: it
+// must be written to that writer (it may be written to others first) before
+// that writer writes anything else. An unbound line has a buffer of its own.
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -113,6 +116,15 @@ class FixedLine {
   // A header or count integer (fmt::countField).
   FixedLine& count(long long value) { return I(value, fmt::kCountFieldWidth); }
 
+  // A row laid out at fixed columns, written by the caller in one go: room
+  // for `count` characters after the line (and eight beyond them, which may
+  // be written over), to be taken with advance(count) once written.
+  char* reserve(int count) { return room(count); }
+  FixedLine& advance(int count) {
+    cursor_ += count;
+    return *this;
+  }
+
   std::string_view view() const { return {begin_, static_cast<size_t>(cursor_ - begin_)}; }
   operator std::string_view() const { return view(); }
 
@@ -167,8 +179,8 @@ class FixedLine {
   TextFileWriter* out_ = nullptr;  // the writer a bound line is built in
   std::vector<char> buffer_;       // the buffer of an unbound line
   char* begin_ = nullptr;          // where the line begins
-  char* cursor_ = nullptr;  // the end of the line so far
-  char* limit_ = nullptr;   // the end of the buffer less kSlack
+  char* cursor_ = nullptr;         // the end of the line so far
+  char* limit_ = nullptr;          // the end of the buffer less kSlack
   std::string scratch_;
 };
 
