@@ -52,13 +52,24 @@ CurvesAtDepth::CurvesAtDepth(const std::vector<TzCurve>& curves, double depth, s
   lower_ = &curves[deeper].points;
   belowUpper_ = depth - upper.depth;
   span_ = curves[deeper].depth - upper.depth;
+  sameMovements_ = upper_->movement == lower_->movement;
 }
 
 double CurvesAtDepth::at(double movement) const {
   if (upper_ == nullptr) return 0.0;
-  const double tUpper = upper_->at(movement);
-  if (lower_ == nullptr) return tUpper;
-  const double tLower = lower_->at(movement);
+  if (lower_ == nullptr) return upper_->at(movement);
+  double tUpper = 0, tLower = 0;
+  if (!sameMovements_) {
+    tUpper = upper_->at(movement);
+    tLower = lower_->at(movement);
+  } else if (movement <= upper_->movement[0]) {
+    tUpper = upper_->load[0];
+    tLower = lower_->load[0];
+  } else {
+    const int segment = upper_->segmentOf(movement);
+    tUpper = upper_->onSegment(segment, movement);
+    tLower = lower_->onSegment(segment, movement);
+  }
   return tUpper + (tLower - tUpper) * belowUpper_ / span_;
 }
 

@@ -42,6 +42,7 @@ class CurvesAtDepth {
  private:
   const CurvePoints* upper_ = nullptr;  // none when there are no curves
   const CurvePoints* lower_ = nullptr;  // none when one curve serves alone
+  bool sameMovements_ = false;          // both curves have the same movements: one search serves both
   double belowUpper_ = 0;               // depth − depth of the upper curve
   double span_ = 0;                     // depth of the lower curve − depth of the upper
 };
