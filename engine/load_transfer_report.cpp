@@ -1,8 +1,10 @@
 #include "load_transfer_report.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "fixed_fast_route.h"
 #include "fixed_format.h"
 #include "fixed_line.h"
 #include "methods/engineering_constants.h"
@@ -35,8 +37,19 @@ void writeTzCurve(TextFileWriter& report, TextFileWriter& plot, int number, doub
     report.line(l);  // built in the report's block: written there last
   };
   both(line.X(8).I(number, 5).I(kCurvePoints, 11).wideE(depthBelowGround, 16, 4));
-  for (size_t j = 0; j < kCurvePoints; ++j)
-    both(line.clear().X(40).wideE(points.load[j], 17, 4).wideE(points.movement[j], 16, 4));
+  // A point line: 40X E17.4 E16.4, laid out at its columns in one go while
+  // both fields take the fast route.
+  constexpr int kLoad = 40, kMovement = 57, kPointLineLength = 73;
+  for (size_t j = 0; j < kCurvePoints; ++j) {
+    char* const p = line.clear().reserve(kPointLineLength);
+    std::memset(p, ' ', kPointLineLength);
+    if (fast::exponentField(p + kLoad, points.load[j], 17, 4) &&
+        fast::exponentField(p + kMovement, points.movement[j], 16, 4))
+      line.advance(kPointLineLength);
+    else
+      line.clear().X(40).wideE(points.load[j], 17, 4).wideE(points.movement[j], 16, 4);
+    both(line);
+  }
 }
 
 void writeLoadTransferBanner(TextFileWriter& report) {
@@ -84,16 +97,30 @@ void writeLoadDistribution(TextFileWriter& plot, const std::vector<LoadStepResul
     depthFields.reserve(steps.front().elements.size());
     for (const ElementResult& e : steps.front().elements) depthFields.push_back(wideE(e.midDepth / perDepth, 10, 3));
   }
+  // A line: 3X E10.3 3X E10.3 3X E10.3, laid out at its columns in one go
+  // while the depth is the one formatted before in its ten columns and both
+  // other fields take the fast route.
+  constexpr int kDepth = 3, kLoad = 16, kMovement = 29, kLineLength = 39;
   FixedLine line(plot);
   for (const LoadStepResult& step : steps) {
     for (size_t i = 0; i < step.elements.size(); ++i) {
       const ElementResult& e = step.elements[i];
+      const double load = e.averageLoad / perForce;
+      const bool depthFormatted = i < depthFields.size() && e.midDepth == steps.front().elements[i].midDepth;
+      char* const p = line.clear().reserve(kLineLength);
+      std::memset(p, ' ', kLineLength);
+      if (depthFormatted && depthFields[i].size() == 10 && fast::exponentField(p + kLoad, load, 10, 3) &&
+          fast::exponentField(p + kMovement, e.midMovement, 10, 3)) {
+        std::memcpy(p + kDepth, depthFields[i].data(), 10);
+        plot.line(line.advance(kLineLength));
+        continue;
+      }
       line.clear().X(3);
-      if (i < depthFields.size() && e.midDepth == steps.front().elements[i].midDepth)
+      if (depthFormatted)
         line.text(depthFields[i]);
       else
         line.wideE(e.midDepth / perDepth, 10, 3);
-      plot.line(line.X(3).wideE(e.averageLoad / perForce, 10, 3).X(3).wideE(e.midMovement, 10, 3));
+      plot.line(line.X(3).wideE(load, 10, 3).X(3).wideE(e.midMovement, 10, 3));
     }
   }
 }
