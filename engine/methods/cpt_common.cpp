@@ -169,7 +169,7 @@ void finishConeMethodFriction(const EngineInput& input, const DiscreteModel& mod
   result.tzFriction = std::move(tzFriction);
   const std::vector<double> f = unitFrictionAlongPile(model, result.unitFriction, input.zeroFrictionLength);
   const std::vector<double> perimeter(f.size(), shaftPerimeter(input));
-  const std::vector<double> noLimits(f.size(), 0.0);
+  const std::vector<double> noLimits;  // not read without a limit
   const AccumulatedFriction q = accumulateSkinFriction(model, f, noLimits, perimeter, FrictionLimit::None);
   storeSkinFriction(input, q, result);
 }
