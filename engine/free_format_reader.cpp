@@ -29,46 +29,44 @@ std::string upper(std::string_view s) {
   return out;
 }
 
-constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kExactPowers = 22;
+constexpr double kPowers[kExactPowers + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 bool isDigit(char c) { return static_cast<unsigned>(c - '0') <= 9; }
 
 // Appends the digits at p to the mantissa; returns where they end.
 const char* digitsInto(const char* p, std::uint64_t& mantissa) {
-  for (; isDigit(*p); ++p) mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+  for (unsigned d; (d = static_cast<unsigned>(*p) - '0') <= 9; ++p) mantissa = mantissa * 10 + d;
   return p;
 }
 
-// The common short numbers of the files, [-]digits[.digits][E[±]digits] with
-// at most 15 significant digits and a power of ten a double holds exactly:
-// one multiplication or division of two exact doubles rounds the value
-// correctly, as std::from_chars would. Reads from p, which must be followed by
-// a character that cannot continue a number (a separator, a line end, a NUL);
-// returns where the number ends, or nullptr for every other word, which the
-// general parser then decides on.
+// The common short numbers of the files, [-]digits[.digits][E[±]digits] of
+// at most 16 characters before the exponent, at most 15 significant digits
+// and a power of ten a double holds exactly: one multiplication or division
+// of two exact doubles rounds the value correctly, as std::from_chars would.
+// Reads from p, which must be followed by a character that cannot continue a
+// number (a separator, a line end, a NUL); returns where the number ends, or
+// nullptr for every other word, which the general parser then decides on
+// (to the same value where both read it).
 const char* scanShortReal(const char* p, double& value) {
   const bool negative = *p == '-';
   if (negative) ++p;
-  std::uint64_t mantissa = 0;
-  const char* first = p;
-  while (*p == '0') ++p;  // leading zeros neither count nor scale
-  const char* significantFrom = p;
+  const char* const first = p;
+  std::uint64_t mantissa = 0;  // leading zeros add nothing to it
   p = digitsInto(p, mantissa);
-  int digits = static_cast<int>(p - first);
-  int significant = static_cast<int>(p - significantFrom);
   int scale = 0;
-  if (*p == '.') {
-    const char* fraction = ++p;
-    if (mantissa == 0)
-      while (*p == '0') ++p;  // zeros after the point before the first significant digit only scale
-    significantFrom = p;
+  const bool point = *p == '.';
+  if (point) {
+    const char* const fraction = ++p;
     p = digitsInto(p, mantissa);
-    significant += static_cast<int>(p - significantFrom);
-    digits += static_cast<int>(p - fraction);
     scale = -static_cast<int>(p - fraction);
   }
-  if (digits == 0 || significant > 15) return nullptr;
+  // Digits there must be; within 16 characters the mantissa cannot overflow,
+  // and it stays below 10^15 exactly when its significant digits are 15 at most.
+  const auto length = p - first;
+  if (length == (point ? 1 : 0) || length > 16 || mantissa >= 1000000000000000ULL) return nullptr;
   if ((*p | 0x20) == 'e' || (*p | 0x20) == 'd') {
     ++p;
     bool negativeExponent = false;
@@ -78,12 +76,13 @@ const char* scanShortReal(const char* p, double& value) {
     for (; isDigit(*p); ++p) exponent = exponent * 10 + (*p - '0');
     if (p == exponentFrom || p - exponentFrom > 3) return nullptr;
     scale += negativeExponent ? -exponent : exponent;
+    if (scale > kExactPowers) return nullptr;
   }
-  if (scale < -22 || scale > 22) return nullptr;
+  if (scale < -kExactPowers) return nullptr;
   const double m = static_cast<double>(mantissa);
   const double magnitude = scale >= 0 ? m * kPowers[scale] : m / kPowers[-scale];
   value = negative ? -magnitude : magnitude;
-  return std::isfinite(value) ? p : nullptr;
+  return p;
 }
 
 // scanShortReal for a whole word.
@@ -272,6 +271,30 @@ double FreeFormatReader::realGroup(std::string_view what) {
   const double v = real(what);
   endGroup();
   return v;
+}
+
+void FreeFormatReader::realGroup(std::span<const std::string_view> whats, double* values) {
+  beginGroup();
+  // The common line: only short numbers, as many as asked, nothing after them.
+  if (!atEnd()) {
+    const char* p = cursor_;
+    size_t read = 0;
+    for (; read < whats.size(); ++read) {
+      p = skipSeparators(p);
+      const char* end = endsLine(p) ? nullptr : scanShortReal(p, values[read]);
+      if (end == nullptr || !(endsLine(end) || isSeparator(*end))) break;
+      p = end;
+    }
+    if (read == whats.size() && endsLine(p = skipSeparators(p))) {
+      if (!whats.empty()) valueRead(p, whats.back());
+      valuesRead_ = static_cast<int>(whats.size());
+      nextLine();
+      return;
+    }
+  }
+  // Anything else value by value, with the messages of each.
+  for (size_t i = 0; i < whats.size(); ++i) values[i] = real(whats[i]);
+  endGroup();
 }
 
 int FreeFormatReader::integerGroup(std::string_view what) {

@@ -10,9 +10,9 @@
 // Every failure throws InputError naming the file, the line and what was
 // expected, so a malformed file ends the run with a clear message. Text from
 // the file is shown in messages with its control characters escaped.
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace kestro {
 
@@ -51,6 +51,10 @@ class FreeFormatReader {
   // One-line convenience: a group of a single value.
   double realGroup(std::string_view what);
   int integerGroup(std::string_view what);
+  // A group of real values, one for each name, into `values`: what
+  // beginGroup(), real() for each name and endGroup() read, the common line of
+  // short numbers read in one pass. The names must outlive the reads.
+  void realGroup(std::span<const std::string_view> whats, double* values);
 
   int currentLineNumber() const { return static_cast<int>(line_) + 1; }
 

@@ -39,14 +39,14 @@ void requireNotNegative(const FreeFormatReader& in, double v, const char* name) 
 
 // Line A of a soil point: depth, type, K, γ', φ, Nq.
 void readLineA(FreeFormatReader& in, ProfilePoint& p, const ProfilePoint* above, int index) {
-  in.beginGroup();
-  p[kDepth] = in.real("depth");
-  p[kSoilType] = in.real("soil type");
-  p[kK] = in.real("lateral earth pressure coefficient");
-  p[kGamma] = in.real("effective unit weight");
-  p[kPhi] = in.real("friction angle");
-  p[kNq] = in.real("bearing capacity factor");
-  in.endGroup();
+  static constexpr std::string_view kLineA[] = {"depth",
+                                               "soil type",
+                                               "lateral earth pressure coefficient",
+                                               "effective unit weight",
+                                               "friction angle",
+                                               "bearing capacity factor"};
+  static_assert(kNq - kDepth + 1 == std::size(kLineA));
+  in.realGroup(kLineA, &p[kDepth]);
   const double type = p.soilType();
   if (type != 1.0 && type != 2.0 && type != 3.0)
     in.failAtGroup("SOIL POINT " + std::to_string(index) + " HAS SOIL TYPE " + value(type) +
@@ -65,8 +65,7 @@ void readLineA(FreeFormatReader& in, ProfilePoint& p, const ProfilePoint* above,
 // Line B of a soil point: limits, strengths, blow count or yield stress
 // ratio, PI, qc, user unit values, LRFD factors.
 void readLineB(FreeFormatReader& in, ProfilePoint& p) {
-  in.beginGroup();
-  static constexpr const char* kLineB[] = {"maximum unit friction",
+  static constexpr std::string_view kLineB[] = {"maximum unit friction",
                                            "maximum unit bearing",
                                            "undrained shear strength",
                                            "remolded shear strength or blow count",
@@ -77,8 +76,8 @@ void readLineB(FreeFormatReader& in, ProfilePoint& p) {
                                            "user unit end bearing",
                                            "LRFD factor on friction",
                                            "LRFD factor on bearing"};
-  for (int f = kFmax; f <= kLrfdBearing; ++f) p[f] = in.real(kLineB[f - kFmax]);
-  in.endGroup();
+  static_assert(kLrfdBearing - kFmax + 1 == std::size(kLineB));
+  in.realGroup(kLineB, &p[kFmax]);
   // Sand and silt carry their blow count where clay has its remolded strength.
   const bool clay = p.soilType() == 2.0;
   requireNotNegative(in, p[kCu], "THE UNDRAINED SHEAR STRENGTH");
@@ -320,11 +319,12 @@ CptProfile readCptData(std::string_view content, const std::string& fileLabel) {
   cpt.depth.reserve(static_cast<size_t>(count > 0 ? count : 0));
   cpt.qc.reserve(static_cast<size_t>(count > 0 ? count : 0));
   for (int i = 0; i < count; ++i) {
+    static constexpr std::string_view kPoint[] = {"depth", "qc"};
     in.setItem("CPT point", i + 1);
-    in.beginGroup();
-    const double depth = in.real("depth");
-    const double qc = in.real("qc");
-    in.endGroup();
+    double values[2];
+    in.realGroup(kPoint, values);
+    const double depth = values[0];
+    const double qc = values[1];
     // The points are looked up by bisection: they must run down the profile.
     if (i > 0 && depth < cpt.depth.back())
       in.failAtGroup("CPT POINT " + std::to_string(i + 1) + " LIES ABOVE THE POINT BEFORE IT (DEPTH " + value(depth) +
