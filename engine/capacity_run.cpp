@@ -51,22 +51,22 @@ class CapacityPasses {
  public:
   explicit CapacityPasses(RunContext& run) : run_(run), in_(run.input), profile_(run.input.points) {}
 
+  // Each pass works on the model as built: the methods of a pass may change
+  // it (a missing K, a stress below its floor). The second pass takes a copy
+  // of the model built for the first, before the first changed it (building
+  // it again from the snapped profile gives the same model, at more cost).
   int execute() {
-    for (int pass = 1; pass <= 2; ++pass) {
-      DiscreteModel model;
-      model.build(in_, profile_);
-      const PrintGrid grid = makePrintGrid(model.lastStep() + 1, in_.printEvery);
-      if (pass == 1) {
-        fhwaPipelineMarks_ = tipMarksBeforeFhwa(model);
-        writePlotHeader(run_.plot, plottedMethodCount(model), grid.rows(), in_);
-        userMethod(model, grid);
-        firstPassMethods(model, grid);
-      } else {
-        secondPassMethods(model, grid);
-        return loadTransfer(model, grid);
-      }
-    }
-    return kStatusOk;
+    DiscreteModel model;
+    model.build(in_, profile_);
+    DiscreteModel secondPassModel = model;
+    const PrintGrid grid = makePrintGrid(model.lastStep() + 1, in_.printEvery);
+    fhwaPipelineMarks_ = tipMarksBeforeFhwa(model);
+    writePlotHeader(run_.plot, plottedMethodCount(model), grid.rows(), in_);
+    userMethod(model, grid);
+    firstPassMethods(model, grid);
+
+    secondPassMethods(secondPassModel, grid);
+    return loadTransfer(secondPassModel, grid);
   }
 
  private:
