@@ -145,15 +145,16 @@ class CapacityPasses {
     report(Method::Api, grid);
 
     if (in_.offshoreMethods != 1) return;
-    using Routine = void (*)(const EngineInput&, DiscreteModel&, CptLookup&, MethodResult&, ReportNotes&);
-    const std::array<std::pair<Method, Routine>, 4> coneMethods = {{{Method::Ngi, computeNgiShaftFriction},
-                                                                    {Method::IcpMtd, computeIcpMtdShaftFriction},
-                                                                    {Method::Fugro, computeFugroShaftFriction},
-                                                                    {Method::Uwa, computeUwaShaftFriction}}};
-    for (const auto& [method, routine] : coneMethods) {
+    ClayRuleFrictions clayRules;  // ICP/MTD, Fugro and UWA share the clay rule
+    for (Method method : {Method::Ngi, Method::IcpMtd, Method::Fugro, Method::Uwa}) {
       MethodResult& r = resultOf(results_, method);
       ReportNotes notes;
-      routine(in_, model, run_.cpt, r, notes);
+      switch (method) {
+        case Method::Ngi: computeNgiShaftFriction(in_, model, run_.cpt, r, notes); break;
+        case Method::IcpMtd: computeIcpMtdShaftFriction(in_, model, run_.cpt, r, notes, clayRules); break;
+        case Method::Fugro: computeFugroShaftFriction(in_, model, run_.cpt, r, notes, clayRules); break;
+        default: computeUwaShaftFriction(in_, model, run_.cpt, r, notes, clayRules); break;
+      }
       for (const auto& line : notes) run_.report.line(line);
       CptTipRules rules(methodInfo(method).pipelineIndex, in_, run_.cpt, r);
       finish(model, r, rules);
