@@ -14,6 +14,7 @@
 #include "methods/cpt_methods.h"
 #include "methods/discrete_model.h"
 #include "methods/fhwa.h"
+#include "methods/filled_later.h"
 #include "methods/revised_lambda.h"
 #include "methods/tip_pipeline.h"
 #include "methods/usace.h"
@@ -35,7 +36,7 @@ MethodResult& resultOf(MethodResults& all, Method m) { return all[static_cast<si
 // on bearing of the segment that begins at L(k).
 void applyBearingFactor(const DiscreteModel& model, MethodResult& result) {
   const auto& tip = result.tipResult.tip;
-  result.endBearing.assign(tip.size(), 0.0);
+  result.endBearing = filledLater(tip.size());
   for (size_t k = 0; k < tip.size(); ++k)
     result.endBearing[k] = tip[k] * model.segment(model.segmentBeginningAt(static_cast<int>(k)))[kLrfdBearing];
 }

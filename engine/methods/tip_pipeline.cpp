@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "api.h"
 #include "engineering_constants.h"
+#include "filled_later.h"
 
 namespace kestro {
 namespace {
@@ -37,8 +39,11 @@ class SegmentIntegrals {
  private:
   class Integral {
    public:
+    // The running sums are written once each: a large vector filled with
+    // zeros first would cost a store for every byte.
     Integral(const DiscreteModel& model, const std::vector<NodePair>& values)
-        : values_(values), cumulative_(values.size(), 0.0) {
+        : values_(values), cumulative_(std::make_unique_for_overwrite<double[]>(values.size())) {
+      cumulative_[0] = 0.0;
       for (int i = 1; i <= model.segmentCount(); ++i) {
         const NodePair& v = values_[static_cast<size_t>(i)];
         cumulative_[static_cast<size_t>(i)] =
@@ -56,7 +61,7 @@ class SegmentIntegrals {
 
    private:
     const std::vector<NodePair>& values_;
-    std::vector<double> cumulative_;
+    std::unique_ptr<double[]> cumulative_;  // 0..N
   };
 
   const DiscreteModel& model_;
@@ -148,7 +153,7 @@ TipResult runTipPipeline(const EngineInput& input, const DiscreteModel& model, T
 
   TipResult result;
   const size_t steps = static_cast<size_t>(model.lastStep()) + 1;
-  result.tip.assign(steps, 0.0);
+  result.tip = filledLater(steps);
   result.mark.assign(steps, kMarkNormal);
   // The three depths looked up at each step grow with the penetration.
   DiscreteModel::SegmentWalker finSegment(model), aboveSegment(model), belowSegment(model);
