@@ -61,12 +61,13 @@ class CapacityPasses {
     model.build(in_, profile_);
     DiscreteModel secondPassModel = model;
     const PrintGrid grid = makePrintGrid(model.lastStep() + 1, in_.printEvery);
+    MethodTables tables(run_.report, run_.plot, in_, run_.labels, grid);
     fhwaPipelineMarks_ = tipMarksBeforeFhwa(model);
     writePlotHeader(run_.plot, plottedMethodCount(model), grid.rows(), in_);
-    userMethod(model, grid);
-    firstPassMethods(model, grid);
+    userMethod(model, tables);
+    firstPassMethods(model, tables);
 
-    secondPassMethods(secondPassModel, grid);
+    secondPassMethods(secondPassModel, tables);
     return loadTransfer(secondPassModel, grid);
   }
 
@@ -95,10 +96,10 @@ class CapacityPasses {
     return count;
   }
 
-  void report(Method m, const PrintGrid& grid) {
+  void report(Method m, MethodTables& tables) {
     const MethodResult& r = results_[static_cast<size_t>(m)];
     if (!in_.selected(m) || !r.computed) return;
-    writeMethodOutput(run_.report, run_.plot, in_, run_.labels, m, r, grid);
+    tables.write(m, r);
   }
 
   void finish(const DiscreteModel& model, MethodResult& r, TipRules& rules) {
@@ -106,7 +107,7 @@ class CapacityPasses {
     applyBearingFactor(model, r);
   }
 
-  void userMethod(const DiscreteModel& model, const PrintGrid& grid) {
+  void userMethod(const DiscreteModel& model, MethodTables& tables) {
     if (userComputed_ || !hasUserUnitValues(model)) return;
     userComputed_ = true;
     MethodResult& r = resultOf(results_, Method::UserSpecified);
@@ -116,10 +117,10 @@ class CapacityPasses {
       r.tipResult = runTipPipeline(in_, model, rules);
     }
     applyBearingFactor(model, r);
-    report(Method::UserSpecified, grid);
+    report(Method::UserSpecified, tables);
   }
 
-  void firstPassMethods(DiscreteModel& model, const PrintGrid& grid) {
+  void firstPassMethods(DiscreteModel& model, MethodTables& tables) {
     MethodResult& fhwa = resultOf(results_, Method::Fhwa);
     computeFhwaShaftFriction(in_, model, fhwa, fhwaPipelineMarks_);
     FhwaTipRules fhwaRules(in_, fhwa);
@@ -135,15 +136,15 @@ class CapacityPasses {
     LambdaTipRules lambdaRules(in_);
     finish(model, lambda, lambdaRules);
 
-    for (Method m : {Method::Fhwa, Method::Usace, Method::Lambda}) report(m, grid);
+    for (Method m : {Method::Fhwa, Method::Usace, Method::Lambda}) report(m, tables);
   }
 
-  void secondPassMethods(DiscreteModel& model, const PrintGrid& grid) {
+  void secondPassMethods(DiscreteModel& model, MethodTables& tables) {
     MethodResult& api = resultOf(results_, Method::Api);
     computeApiShaftFriction(in_, model, api);
     ApiTipRules apiRules(in_, api);
     finish(model, api, apiRules);
-    report(Method::Api, grid);
+    report(Method::Api, tables);
 
     if (in_.offshoreMethods != 1) return;
     ClayRuleFrictions clayRules;  // ICP/MTD, Fugro and UWA share the clay rule
@@ -159,7 +160,7 @@ class CapacityPasses {
       for (const auto& line : notes) run_.report.line(line);
       CptTipRules rules(methodInfo(method).pipelineIndex, in_, run_.cpt, r);
       finish(model, r, rules);
-      report(method, grid);
+      report(method, tables);
     }
   }
 

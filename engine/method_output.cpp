@@ -17,7 +17,8 @@ namespace {
 // The numbers of one row of a method's table.
 struct RowValues {
   double penetration, skin, tip, capacity, unitFriction;
-  bool marked;  // the tip is controlled by the friction of the soil plug
+  bool marked;                   // the tip is controlled by the friction of the soil plug
+  const char* penetrationField;  // its F7.2, formatted for every table, or null
 };
 
 // The plot line:  2X F7.2 2X F8.1 2X F8.1 2X F9.1 2X F9.3 (fields widened
@@ -63,11 +64,12 @@ void writeRowsByField(FixedLine& reportRow, FixedLine& plotRow, const RowValues&
 bool writeRowsAtColumns(FixedLine& reportRow, FixedLine& plotRow, const RowValues& v) {
   // Each field blanks its own columns (and may blank up to seven beyond, the
   // gap before the next field, which is written after it).
+  if (v.penetrationField == nullptr) return false;
   char* const p = plotRow.clear().reserve(kPlotRowLength);
   std::memset(p, ' ', kPlotRowLength);
-  if (!(fast::fixedField(p + kPenetration, v.penetration, 7, 2) && fast::fixedField(p + kSkin, v.skin, 8, 1) &&
-        fast::fixedField(p + kTip, v.tip, 8, 1) && fast::fixedField(p + kCapacity, v.capacity, 9, 1) &&
-        fast::fixedField(p + kUnitFriction, v.unitFriction, 9, 3)))
+  std::memcpy(p + kPenetration, v.penetrationField, 7);
+  if (!(fast::fixedField(p + kSkin, v.skin, 8, 1) && fast::fixedField(p + kTip, v.tip, 8, 1) &&
+        fast::fixedField(p + kCapacity, v.capacity, 9, 1) && fast::fixedField(p + kUnitFriction, v.unitFriction, 9, 3)))
     return false;
   plotRow.advance(kPlotRowLength);
   char* const r = reportRow.clear().reserve(kReportRowLength);
@@ -88,12 +90,26 @@ void writePlotHeader(TextFileWriter& plot, int methodCount, int rows, const Engi
             countField(input.loadTransferMethod));
 }
 
-void writeMethodOutput(TextFileWriter& report, TextFileWriter& plot, const EngineInput& input, const UnitLabels& labels,
-                       Method method, const MethodResult& result, const PrintGrid& grid) {
+MethodTables::MethodTables(TextFileWriter& report, TextFileWriter& plot, const EngineInput& input,
+                           const UnitLabels& labels, const PrintGrid& grid)
+    : report_(report), plot_(plot), input_(input), labels_(labels), nodes_(grid.printedNodes()) {
+  penetrations_.reserve(nodes_.size());
+  penetrationText_.resize(7 * nodes_.size() + 8);  // and the eight the fast route may write beyond
+  penetrationFields_.reserve(nodes_.size());
+  for (size_t r = 0; r < nodes_.size(); ++r) {
+    const double penetration = static_cast<double>(nodes_[r] - 1) * input.incrementLength;
+    char* const field = &penetrationText_[7 * r];
+    penetrations_.push_back(penetration);
+    penetrationFields_.push_back(fast::fixedField(field, penetration, 7, 2) ? field : nullptr);
+  }
+}
+
+void MethodTables::write(Method method, const MethodResult& result) {
+  TextFileWriter& report = report_;
   const MethodInfo& info = methodInfo(method);
   const bool general = method == Method::UserSpecified;
   // The general method keeps the compression headings and never marks its rows.
-  const bool selfWeight = input.isTension() && !general;
+  const bool selfWeight = input_.isTension() && !general;
 
   if (info.frictionDependsOnTheTip) {
     // The friction of these methods depends on the distance to this pile's
@@ -113,22 +129,28 @@ void writeMethodOutput(TextFileWriter& report, TextFileWriter& plot, const Engin
     report.line(X(10) + "   PILE       TOTAL SKIN       END       ULTIMATE");
     report.line(X(10) + "PENETRATION   FRICTION       BEARING     CAPACITY");
   }
-  report.line(X(10) + X(4) + labels.length + X(10) + labels.force + X(11) + labels.force + X(10) + labels.force);
+  report.line(X(10) + X(4) + labels_.length + X(10) + labels_.force + X(11) + labels_.force + X(10) + labels_.force);
 
   FixedLine reportRow(report);
-  FixedLine plotRow(plot);
-  for (int node : grid.printedNodes()) {
-    const size_t k = static_cast<size_t>(node) - 1;
-    const RowValues v = {static_cast<double>(node - 1) * input.incrementLength,
+  FixedLine plotRow(plot_);
+  for (size_t r = 0; r < nodes_.size(); ++r) {
+    const size_t k = static_cast<size_t>(nodes_[r]) - 1;
+    const RowValues v = {penetrations_[r],
                          result.skinFriction[k],
                          result.endBearing[k],
                          result.capacity(static_cast<int>(k)),
                          result.reportedUnitFriction[k],
-                         !general && result.tipResult.mark[k] == kMarkPlugFriction};
+                         !general && result.tipResult.mark[k] == kMarkPlugFriction,
+                         penetrationFields_[r]};
     if (!writeRowsAtColumns(reportRow, plotRow, v)) writeRowsByField(reportRow, plotRow, v);
     report.line(reportRow);
-    plot.line(plotRow);
+    plot_.line(plotRow);
   }
+}
+
+void writeMethodOutput(TextFileWriter& report, TextFileWriter& plot, const EngineInput& input, const UnitLabels& labels,
+                       Method method, const MethodResult& result, const PrintGrid& grid) {
+  MethodTables(report, plot, input, labels, grid).write(method, result);
 }
 
 }  // namespace kestro
