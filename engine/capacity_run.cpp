@@ -60,6 +60,8 @@ class CapacityPasses {
     DiscreteModel model;
     model.build(in_, profile_);
     DiscreteModel secondPassModel = model;
+    const TipZones zones(in_, model);  // the same for both models
+    zones_ = &zones;
     const PrintGrid grid = makePrintGrid(model.lastStep() + 1, in_.printEvery);
     MethodTables tables(run_.report, run_.plot, in_, run_.labels, grid);
     fhwaPipelineMarks_ = tipMarksBeforeFhwa(model);
@@ -80,7 +82,7 @@ class CapacityPasses {
   std::vector<int> tipMarksBeforeFhwa(const DiscreteModel& model) const {
     const MethodResult none;
     FhwaTipRules fhwa(in_, none);
-    return runTipPipeline(in_, model, fhwa).mark;
+    return runTipPipeline(in_, model, fhwa, *zones_).mark;
   }
 
   bool willBeReported(Method m, const DiscreteModel& model) const {
@@ -103,7 +105,7 @@ class CapacityPasses {
   }
 
   void finish(const DiscreteModel& model, MethodResult& r, TipRules& rules) {
-    r.tipResult = runTipPipeline(in_, model, rules);
+    r.tipResult = runTipPipeline(in_, model, rules, *zones_);
     applyBearingFactor(model, r);
   }
 
@@ -114,7 +116,7 @@ class CapacityPasses {
     computeUserMethod(in_, model, r);
     if (in_.isTension()) {
       UserTipRules rules;
-      r.tipResult = runTipPipeline(in_, model, rules);
+      r.tipResult = runTipPipeline(in_, model, rules, *zones_);
     }
     applyBearingFactor(model, r);
     report(Method::UserSpecified, tables);
@@ -191,6 +193,7 @@ class CapacityPasses {
   MethodResults results_;
   bool userComputed_ = false;
   std::vector<int> fhwaPipelineMarks_;
+  const TipZones* zones_ = nullptr;  // of the run's models, while execute() runs
   UsaceCriticalDepth usaceDepth_;
 };
 
