@@ -30,9 +30,8 @@ std::string upper(std::string_view s) {
 }
 
 constexpr int kExactPowers = 22;
-constexpr double kPowers[kExactPowers + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr double kPowers[kExactPowers + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 bool isDigit(char c) { return static_cast<unsigned>(c - '0') <= 9; }
 
@@ -133,8 +132,8 @@ bool parseInteger(std::string_view word, int& value) {
   return true;
 }
 
-FreeFormatReader::FreeFormatReader(std::string fileLabel, std::string_view content)
-    : label_(std::move(fileLabel)), content_(content) {
+FreeFormatReader::FreeFormatReader(std::string fileLabel, std::string content)
+    : label_(std::move(fileLabel)), content_(std::move(content)) {
   fileEnd_ = content_.data() + content_.size();
   lineBegin_ = cursor_ = content_.data();
 }

@@ -18,7 +18,8 @@ namespace kestro {
 
 class FreeFormatReader {
  public:
-  FreeFormatReader(std::string fileLabel, std::string_view content);
+  // The reader keeps the text (moved in when the caller is done with it).
+  FreeFormatReader(std::string fileLabel, std::string content);
   FreeFormatReader(const FreeFormatReader&) = delete;  // points into its own copy of the text
   FreeFormatReader& operator=(const FreeFormatReader&) = delete;
 

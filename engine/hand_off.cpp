@@ -12,7 +12,7 @@
 namespace kestro {
 
 HandOff parseHandOff(std::string_view content) {
-  FreeFormatReader in("names.dat", content);
+  FreeFormatReader in("names.dat", std::string(content));
   HandOff h;
   h.version = in.textLine(12, "the version line");
   in.textLine(256, "reserved line 2");

@@ -40,11 +40,11 @@ void requireNotNegative(const FreeFormatReader& in, double v, const char* name) 
 // Line A of a soil point: depth, type, K, γ', φ, Nq.
 void readLineA(FreeFormatReader& in, ProfilePoint& p, const ProfilePoint* above, int index) {
   static constexpr std::string_view kLineA[] = {"depth",
-                                               "soil type",
-                                               "lateral earth pressure coefficient",
-                                               "effective unit weight",
-                                               "friction angle",
-                                               "bearing capacity factor"};
+                                                "soil type",
+                                                "lateral earth pressure coefficient",
+                                                "effective unit weight",
+                                                "friction angle",
+                                                "bearing capacity factor"};
   static_assert(kNq - kDepth + 1 == std::size(kLineA));
   in.realGroup(kLineA, &p[kDepth]);
   const double type = p.soilType();
@@ -66,16 +66,16 @@ void readLineA(FreeFormatReader& in, ProfilePoint& p, const ProfilePoint* above,
 // ratio, PI, qc, user unit values, LRFD factors.
 void readLineB(FreeFormatReader& in, ProfilePoint& p) {
   static constexpr std::string_view kLineB[] = {"maximum unit friction",
-                                           "maximum unit bearing",
-                                           "undrained shear strength",
-                                           "remolded shear strength or blow count",
-                                           "blow count or yield stress ratio",
-                                           "plasticity index",
-                                           "cone resistance",
-                                           "user unit skin friction",
-                                           "user unit end bearing",
-                                           "LRFD factor on friction",
-                                           "LRFD factor on bearing"};
+                                                "maximum unit bearing",
+                                                "undrained shear strength",
+                                                "remolded shear strength or blow count",
+                                                "blow count or yield stress ratio",
+                                                "plasticity index",
+                                                "cone resistance",
+                                                "user unit skin friction",
+                                                "user unit end bearing",
+                                                "LRFD factor on friction",
+                                                "LRFD factor on bearing"};
   static_assert(kLrfdBearing - kFmax + 1 == std::size(kLineB));
   in.realGroup(kLineB, &p[kFmax]);
   // Sand and silt carry their blow count where clay has its remolded strength.
@@ -139,8 +139,8 @@ void adjustProfilePoint(ProfilePoint& p, UnitSystem units, int offshoreMethods) 
   }
 }
 
-EngineInput readProjectData(std::string_view content, const std::string& fileLabel) {
-  FreeFormatReader in(fileLabel, content);
+EngineInput readProjectData(std::string content, const std::string& fileLabel) {
+  FreeFormatReader in(fileLabel, std::move(content));
   EngineInput input;
   input.title = in.textLine(kTitleWidth, "the title line");
   input.designer = in.textLine(kTitleWidth, "the designer line");
@@ -305,8 +305,8 @@ EngineInput readProjectData(std::string_view content, const std::string& fileLab
   return input;
 }
 
-CptProfile readCptData(std::string_view content, const std::string& fileLabel) {
-  FreeFormatReader in(fileLabel, content);
+CptProfile readCptData(std::string content, const std::string& fileLabel) {
+  FreeFormatReader in(fileLabel, std::move(content));
   in.beginGroup();
   in.integer("unit flag");
   const int count = in.integer("number of CPT points");
