@@ -17,6 +17,7 @@
 // the writer gathers, and the writer takes it from there without a copy: it
 // must be written to that writer (it may be written to others first) before
 // that writer writes anything else. An unbound line has a buffer of its own.
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -75,6 +76,15 @@ class FixedLine {
     return general([&](std::string& out) { fmt::appendA(out, s, width); });
   }
   FixedLine& I(long long value, int width, int minDigits = 1) {
+    // The common count or number: not negative, no leading zeros asked, fits.
+    if (minDigits <= 1 && value >= 0 && width > 0 && width < 20 &&
+        static_cast<std::uint64_t>(value) < fmt::fast::kIntegerPowersOfTen[static_cast<size_t>(width)]) {
+      char* p = room(width);
+      fmt::fast::blanks(p, width);
+      fmt::fast::allDigitsBefore<std::uint64_t>(p + width, static_cast<std::uint64_t>(value));
+      cursor_ = p + width;
+      return *this;
+    }
     return general([&](std::string& out) { fmt::appendI(out, value, width, minDigits); });
   }
   [[gnu::always_inline]] FixedLine& F(double value, int width, int decimals) {

@@ -91,36 +91,45 @@ void writeQwTable(TextFileWriter& report, const QwCurve& tip, bool english) {
 void writeLoadDistribution(TextFileWriter& plot, const std::vector<LoadStepResult>& steps, bool english) {
   const double perDepth = english ? kInchesPerFoot : 1.0;
   const double perForce = english ? kPoundsPerKip : 1.0;
-  // Every tip movement has the same elements: their depths are formatted once.
-  std::vector<std::string> depthFields;
+  // Every tip movement has the same elements: their depths are formatted once
+  // (where the fast route declines one, its lines are written field by field).
+  std::vector<char> depthText;
+  std::vector<const char*> depthFields;
   if (!steps.empty()) {
-    depthFields.reserve(steps.front().elements.size());
-    for (const ElementResult& e : steps.front().elements) depthFields.push_back(wideE(e.midDepth / perDepth, 10, 3));
+    const std::vector<ElementResult>& first = steps.front().elements;
+    depthText.resize(10 * first.size() + 8);  // and the eight the fast route may write beyond
+    depthFields.reserve(first.size());
+    for (size_t i = 0; i < first.size(); ++i) {
+      char* const field = &depthText[10 * i];
+      depthFields.push_back(fast::exponentField(field, first[i].midDepth / perDepth, 10, 3) ? field : nullptr);
+    }
   }
   // A line: 3X E10.3 3X E10.3 3X E10.3, laid out at its columns in one go
-  // while the depth is the one formatted before in its ten columns and both
-  // other fields take the fast route.
+  // while the depth is the one formatted before and both other fields take
+  // the fast route.
   constexpr int kDepth = 3, kLoad = 16, kMovement = 29, kLineLength = 39;
   FixedLine line(plot);
   for (const LoadStepResult& step : steps) {
     for (size_t i = 0; i < step.elements.size(); ++i) {
       const ElementResult& e = step.elements[i];
       const double load = e.averageLoad / perForce;
-      const bool depthFormatted = i < depthFields.size() && e.midDepth == steps.front().elements[i].midDepth;
+      const char* const depthField =
+          i < depthFields.size() && e.midDepth == steps.front().elements[i].midDepth ? depthFields[i] : nullptr;
       char* const p = line.clear().reserve(kLineLength);
       std::memset(p, ' ', kLineLength);
-      if (depthFormatted && depthFields[i].size() == 10 && fast::exponentField(p + kLoad, load, 10, 3) &&
+      if (depthField != nullptr && fast::exponentField(p + kLoad, load, 10, 3) &&
           fast::exponentField(p + kMovement, e.midMovement, 10, 3)) {
-        std::memcpy(p + kDepth, depthFields[i].data(), 10);
+        std::memcpy(p + kDepth, depthField, 10);
         plot.line(line.advance(kLineLength));
         continue;
       }
-      line.clear().X(3);
-      if (depthFormatted)
-        line.text(depthFields[i]);
-      else
-        line.wideE(e.midDepth / perDepth, 10, 3);
-      plot.line(line.X(3).wideE(load, 10, 3).X(3).wideE(e.midMovement, 10, 3));
+      plot.line(line.clear()
+                    .X(3)
+                    .wideE(e.midDepth / perDepth, 10, 3)
+                    .X(3)
+                    .wideE(load, 10, 3)
+                    .X(3)
+                    .wideE(e.midMovement, 10, 3));
     }
   }
 }

@@ -203,8 +203,11 @@ TEST(FixedLine, GrowsAndMixesBothRoutes) {
     line.clear();
     std::string expected;
     for (int i = 0; i < 60; ++i) {
-      line.F(i * 1.25, 8, 1).wideF(1e9 * i, 7, 2).E(-i * 0.5, 10, 3).X(3).text("ab").I(i, 4);
-      expected += fmt::F(i * 1.25, 8, 1) + fmt::wideF(1e9 * i, 7, 2) + fmt::E(-i * 0.5, 10, 3) + "   ab" + fmt::I(i, 4);
+      // Integers: the common one, a negative one, too wide, with leading zeros.
+      const long long n = (i % 4 == 0 ? -1 : 1) * (i % 5 == 0 ? 123456 : i);
+      line.F(i * 1.25, 8, 1).wideF(1e9 * i, 7, 2).E(-i * 0.5, 10, 3).X(3).text("ab").I(n, 4).I(i, 3, 2);
+      expected += fmt::F(i * 1.25, 8, 1) + fmt::wideF(1e9 * i, 7, 2) + fmt::E(-i * 0.5, 10, 3) + "   ab" +
+                  fmt::I(n, 4) + fmt::I(i, 3, 2);
     }
     EXPECT_EQ(std::string(line.view()), expected);
   }
