@@ -88,40 +88,16 @@ class FixedLine {
     return general([&](std::string& out) { fmt::appendI(out, value, width, minDigits); });
   }
   [[gnu::always_inline]] FixedLine& F(double value, int width, int decimals) {
-    if (width <= 0) return *this;
-    char* p = room(width);
-    if (fmt::fast::fixedField(p, value, width, decimals)) {
-      cursor_ = p + width;
-      return *this;
-    }
-    return exactF(value, width, decimals, false);
+    return number(value, width, decimals, false, false);
   }
   [[gnu::always_inline]] FixedLine& E(double value, int width, int digits) {
-    if (width <= 0) return *this;
-    char* p = room(width);
-    if (fmt::fast::exponentField(p, value, width, digits)) {
-      cursor_ = p + width;
-      return *this;
-    }
-    return exactE(value, width, digits, false);
+    return number(value, width, digits, true, false);
   }
   [[gnu::always_inline]] FixedLine& wideF(double value, int width, int decimals) {
-    if (width <= 0) return *this;
-    char* p = room(width);
-    if (fmt::fast::fixedField(p, value, width, decimals)) {
-      cursor_ = p + width;
-      return *this;
-    }
-    return exactF(value, width, decimals, true);
+    return number(value, width, decimals, false, true);
   }
   [[gnu::always_inline]] FixedLine& wideE(double value, int width, int digits) {
-    if (width <= 0) return *this;
-    char* p = room(width);
-    if (fmt::fast::exponentField(p, value, width, digits)) {
-      cursor_ = p + width;
-      return *this;
-    }
-    return exactE(value, width, digits, true);
+    return number(value, width, digits, true, true);
   }
   // A header or count integer (fmt::countField).
   FixedLine& count(long long value) { return I(value, fmt::kCountFieldWidth); }
@@ -139,6 +115,17 @@ class FixedLine {
   operator std::string_view() const { return view(); }
 
  private:
+  // An Fw.d or Ew.d field (exponent), widened in the plot file's way (wide):
+  // by the fast route, else by the exact one.
+  [[gnu::always_inline]] FixedLine& number(double value, int width, int places, bool exponent, bool wide) {
+    if (width <= 0) return *this;
+    char* p = room(width);
+    if (exponent ? fmt::fast::exponentField(p, value, width, places) : fmt::fast::fixedField(p, value, width, places)) {
+      cursor_ = p + width;
+      return *this;
+    }
+    return exponent ? exactE(value, width, places, wide) : exactF(value, width, places, wide);
+  }
   static constexpr size_t kInitialSize = 256;
   // The fast fields and blanks write up to seven characters beyond their
   // end: the buffer always has that much beyond the room it grants.

@@ -8,27 +8,16 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "engine_test_support.h"
 #include "fixed_format.h"
 
 namespace kestro {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<std::string> linesOf(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<std::string> lines;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
 
 // Whether `block` stands in `lines` as consecutive lines.
 bool holdsBlock(const std::vector<std::string>& lines, const std::vector<std::string>& block) {
@@ -67,8 +56,8 @@ TEST(LoadTransferReport, LinesReadAsTheLayoutOfTheirFields) {
     result.steps.push_back(step);
   }
 
-  const fs::path dir = fs::temp_directory_path() / "kestro-load-transfer-report-test";
-  fs::create_directories(dir);
+  const testing::TempDir temp;
+  const fs::path& dir = temp.path();
   {
     TextFileWriter report, plot;
     ASSERT_TRUE(report.open((dir / "r.txt").string()));
@@ -76,9 +65,8 @@ TEST(LoadTransferReport, LinesReadAsTheLayoutOfTheirFields) {
     Console console(nullptr);
     writeLoadTransfer(report, plot, console, UnitLabels::forSystem(UnitSystem::English), result);
   }
-  const std::vector<std::string> report = linesOf(dir / "r.txt");
-  const std::vector<std::string> plot = linesOf(dir / "p.txt");
-  fs::remove_all(dir);
+  const std::vector<std::string> report = testing::splitLines(testing::readFile(dir / "r.txt"));
+  const std::vector<std::string> plot = testing::splitLines(testing::readFile(dir / "p.txt"));
 
   for (const TzCurve& curve : result.curves) {
     std::vector<std::string> points;

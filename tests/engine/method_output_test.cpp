@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "engine_test_support.h"
 #include "fixed_format.h"
 
 namespace kestro {
@@ -22,17 +22,6 @@ struct Row {
   double skin, tip, unitFriction;
   bool marked;
 };
-
-std::vector<std::string> linesOf(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<std::string> lines;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
 
 TEST(MethodOutput, RowsReadAsTheLayoutOfTheirFields) {
   // clang-format off
@@ -47,8 +36,8 @@ TEST(MethodOutput, RowsReadAsTheLayoutOfTheirFields) {
       {1e300,          -1e-300,      1e9,           false},  // far beyond every field
       {2.675,          1.005,        2.0005,        false}};
   // clang-format on
-  const fs::path dir = fs::temp_directory_path() / "kestro-method-output-test";
-  fs::create_directories(dir);
+  const testing::TempDir temp;
+  const fs::path& dir = temp.path();
   {
     TextFileWriter report, plot;
     ASSERT_TRUE(report.open((dir / "r.txt").string()));
@@ -66,9 +55,8 @@ TEST(MethodOutput, RowsReadAsTheLayoutOfTheirFields) {
     writeMethodOutput(report, plot, input, UnitLabels::forSystem(UnitSystem::English), Method::Api, result,
                       makePrintGrid(static_cast<int>(rows.size()), 1));
   }
-  const std::vector<std::string> report = linesOf(dir / "r.txt");
-  const std::vector<std::string> plot = linesOf(dir / "p.txt");
-  fs::remove_all(dir);
+  const std::vector<std::string> report = testing::splitLines(testing::readFile(dir / "r.txt"));
+  const std::vector<std::string> plot = testing::splitLines(testing::readFile(dir / "p.txt"));
   ASSERT_GE(report.size(), rows.size());
   ASSERT_EQ(plot.size(), rows.size());
   const size_t firstReportRow = report.size() - rows.size();
