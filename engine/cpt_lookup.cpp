@@ -27,8 +27,7 @@ double CptLookup::qcAtDepth(double z) {
   // With points the answer depends on the depth alone. A slot that holds
   // another depth (or none: NaN equals nothing) is taken over.
   if (remembered_.empty()) remembered_.assign(size_t{1} << kRememberedBits, {std::nan(""), 0.0});
-  Remembered& slot =
-      remembered_[(std::bit_cast<std::uint64_t>(z) * 0x9E3779B97F4A7C15ULL) >> (64 - kRememberedBits)];
+  Remembered& slot = remembered_[(std::bit_cast<std::uint64_t>(z) * 0x9E3779B97F4A7C15ULL) >> (64 - kRememberedBits)];
   if (slot.z != z) slot = {z, interpolated(z)};
   return last_ = slot.qc;
 }
