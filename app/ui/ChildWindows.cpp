@@ -1,6 +1,7 @@
 #include "ChildWindows.h"
 
 #include "MainForm.h"
+#include "ResultsLoader.h"
 
 namespace kestro {
 
@@ -11,8 +12,8 @@ void RegisterChildWindows(TMainForm& form)
     //   dialogs.Register(DialogKey::Title, [](TMainForm& f) { return new TdlgTitle(f); });
     // The graph window (shows one TGraphPlot):
     //   form.SetGraphWindowFactory([](TMainForm& f, TGraphPlot& g) { return new TPlotForm(f, g); });
-    // The results loader (the project's ".ks6p" into the graphs):
-    //   form.SetResultsLoader([](TProject& p, const QString& file, bool report) { ... });
+    // The results loader (the project's ".ks6p" into the graphs).
+    form.SetResultsLoader(LoadResults);
     // The Excel export dialog (modal, from the hidden Graphics item):
     //   form.SetExportDialogFactory([](TMainForm& f) { return new TExportDlg(f); });
 }
