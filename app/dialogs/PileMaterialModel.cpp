@@ -44,8 +44,8 @@ long double TPileMaterialModel::ComputedArea(const TProgramData& data) const
         return data.NcTipArea;
     const long double od = data.OuterDiameter;
     const long double id = data.InnerDiameter;
-    long double area = PileType == kSteelPipePile ? kSectionAreaPi * (od * od - id * id) / 4.0L
-                                                  : kSectionAreaPi * od * od / 4.0L;
+    long double area = PileType == kSteelPipePile ? kSectionPi * (od * od - id * id) / 4.0L
+                                                  : kSectionPi * od * od / 4.0L;
     if (data.UnitSystem == UnitSystem::SI)
         area /= kSquareMillimetresPerSquareMetre;
     return area;

@@ -5,6 +5,7 @@
 // shortening of the pile.
 
 #include "ProgramData.h"
+#include "SectionRules.h"
 
 namespace kestro {
 
@@ -28,8 +29,6 @@ enum AreaModeCode : int {
     kAreaAlongPile = 2, // Sectionaldata
 };
 
-// The section-area rule writes pi as 3.1416.
-inline constexpr long double kSectionAreaPi = 3.1416L;
 // mm^2 in one m^2: SI diameters are in mm, areas in m^2.
 inline constexpr long double kSquareMillimetresPerSquareMetre = 1000.0L * 1000.0L;
 

@@ -1,7 +1,7 @@
 #include "TitleModel.h"
 
 #include "Project.h"
-#include "ProjectFileWriter.h"
+#include "ProjectFiles.h"
 #include "StoreField.h"
 
 namespace kestro {

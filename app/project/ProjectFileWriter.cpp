@@ -4,6 +4,7 @@
 #include "EngineLimits.h"
 #include "FloatFormat.h"
 #include "ProjectFileLayout.h"
+#include "ProjectFiles.h"
 
 #include <algorithm>
 
@@ -23,6 +24,7 @@ public:
 
     QString Format()
     {
+        // Records 1 to 3 are read as whole lines.
         Line(OneLine(d_.Title));
         Line(OneLine(d_.Designer));
         Line(OneLine(d_.JobNumber));
@@ -135,14 +137,6 @@ private:
 };
 
 } // namespace
-
-QString OneLine(QString text)
-{
-    for (QChar& c : text)
-        if (c == u'\r' || c == u'\n' || c == u'\t')
-            c = u' ';
-    return text;
-}
 
 QByteArray FormatProjectFile(const TProgramData& data, const ProjectTables& tables)
 {

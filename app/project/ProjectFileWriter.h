@@ -11,14 +11,8 @@
 #include "ProjectTables.h"
 
 #include <QByteArray>
-#include <QString>
 
 namespace kestro {
-
-// Records 1 to 3 (title, designer, job number) are read as whole lines: a
-// line break or tab in them would shift every later record. Each of CR, LF
-// and TAB becomes a blank.
-QString OneLine(QString text);
 
 // The file of a project as it stands. Precondition: data.PrepareForSave()
 // ran, D has at least one row and its layers carry a data table each.

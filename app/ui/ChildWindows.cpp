@@ -7,6 +7,7 @@
 #include "MainForm.h"
 #include "NoncircularSectionDialog.h"
 #include "PileMaterialDialog.h"
+#include "ResultsLoader.h"
 #include "TZPrintDialog.h"
 #include "TitleDialog.h"
 
@@ -26,8 +27,8 @@ void RegisterChildWindows(TMainForm& form)
     dialogs.Register(DialogKey::ControlOptions, [](TMainForm& f) { return new TDlgOptions(f); });
     // The graph window (shows one TGraphPlot):
     //   form.SetGraphWindowFactory([](TMainForm& f, TGraphPlot& g) { return new TPlotForm(f, g); });
-    // The results loader (the project's ".ks6p" into the graphs):
-    //   form.SetResultsLoader([](TProject& p, const QString& file, bool report) { ... });
+    // The results loader (the project's ".ks6p" into the graphs).
+    form.SetResultsLoader(LoadResults);
     // The Excel export dialog (modal, from the hidden Graphics item):
     //   form.SetExportDialogFactory([](TMainForm& f) { return new TExportDlg(f); });
 }
