@@ -70,11 +70,13 @@ inline void Click(QAbstractButton* button)
                       indicator ? QPoint(8, button->height() / 2) : button->rect().center());
 }
 
-// Gives the field the focus and types the text over what it shows.
+// Gives the field the focus, deletes what it shows and types the text (an
+// operator typed over a numeric field's whole text would be appended to it).
 inline void Type(QLineEdit* field, const QString& text)
 {
     field->setFocus(Qt::MouseFocusReason);
     field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
     QTest::keyClicks(field, text);
 }
 
