@@ -113,7 +113,7 @@ void HPile(TMainForm& f) {
   d.PileType = 6;
   d.Circular = false;
   d.NcPerimeter = si ? 1220 : 48;
-  d.NcTipArea = si ? 0.0095 : 14.7;
+  d.NcTipArea = si ? 0.0095L : 14.7L;
 }
 void TensionWithCriticalDepth(TMainForm& f) {
   TProgramData& d = f.Project().Data();

@@ -105,10 +105,10 @@ void THSectionExample::paintEvent(QPaintEvent*)
     TPileDrawing::DrawDimension(p, QPoint(kFlangeLeft - 12, kTop), QPoint(kFlangeLeft - 12, kBottom));
     p.drawText(QRect(0, (kTop + kBottom) / 2 - 9, kFlangeLeft - 16, 18), Qt::AlignRight | Qt::AlignVCenter,
                QStringLiteral("L2"));
-    // Flange thickness at the right, web thickness below the web.
-    p.drawText(QRect(kFlangeRight + 4, kTop - 4, 30, 18), Qt::AlignLeft | Qt::AlignVCenter,
+    // Flange thickness at the right of the top flange, web thickness beside the web.
+    p.drawText(QRect(kFlangeRight + 14, kTop - 4, 30, 18), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("W1"));
-    p.drawLine(kFlangeRight - 6, kTop + kFlangeThickness / 2, kFlangeRight + 3, kTop + 4);
+    p.drawLine(kFlangeRight - 6, kTop + kFlangeThickness / 2, kFlangeRight + 12, kTop + 4);
     p.drawText(QRect(webLeft + kWebThickness + 10, (kTop + kBottom) / 2 - 9, 30, 18),
                Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("W2"));
     p.drawLine(webLeft + kWebThickness - 2, (kTop + kBottom) / 2, webLeft + kWebThickness + 9,
