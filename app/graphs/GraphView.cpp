@@ -1,5 +1,6 @@
 #include "GraphView.h"
 
+#include "FloatFormat.h"
 #include "GraphPlot.h"
 
 #include <algorithm>
@@ -26,6 +27,13 @@ TAxisRange ZoomedOutRange(const TAxisRange& full, const TAxisRange& shown, doubl
     const double half = std::min(shown.Width(), full.Width() / 2.0);
     const double centre = std::clamp(at, full.Min + half, std::max(full.Min + half, full.Max - half));
     return {centre - half, centre + half};
+}
+
+QString CursorCaption(const QString& caption, double x, double y)
+{
+    constexpr int kCursorDigits = 5;
+    return caption + QStringLiteral(" X: ") + FormatGeneral(x, kCursorDigits) + QStringLiteral(" Y: ") +
+        FormatGeneral(y, kCursorDigits);
 }
 
 TGraphView::TGraphView(const TGraphPlot& graph) : Full(FullRanges(graph)), Shown(Full) { }

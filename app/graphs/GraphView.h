@@ -7,6 +7,7 @@
 #include "PlotMapping.h"
 
 #include <QPointF>
+#include <QString>
 #include <optional>
 
 namespace kestro {
@@ -24,6 +25,11 @@ TAxisRange ZoomedInRange(const TAxisRange& full, double a, double b);
 // half the full width), the centre the point moved inside the full range by
 // that half-width, so the result never leaves the full range.
 TAxisRange ZoomedOutRange(const TAxisRange& full, const TAxisRange& shown, double at);
+
+// The window caption while the mouse moves over a graph: the graph's caption,
+// " X: " and x, " Y: " and y, both in the general format with 5 significant
+// digits.
+QString CursorCaption(const QString& caption, double x, double y);
 
 struct TGraphView {
     TGraphView() = default;
