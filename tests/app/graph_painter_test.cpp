@@ -15,6 +15,7 @@
 #include "GraphPlot.h"
 #include "GraphView.h"
 #include "graph_fonts_support.h"
+#include "graph_image_support.h"
 #include "qt_gtest_printers.h"
 #include "recording_paint_device.h"
 
@@ -41,21 +42,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(testing::UseLiberationFonts());
-        // A depth graph of three curves of 12 points: x from 0.3 to 86.1 and
-        // depths 0 to 55, so the full ranges are 0..90 and 0..60.
-        graph.Caption = QStringLiteral("Tip Resistance vs Depth");
-        graph.XCaption = QStringLiteral("Tip Resistance ");
-        graph.XUnits = QStringLiteral("F1");
-        graph.YCaption = QStringLiteral("Depth");
-        graph.YUnits = QStringLiteral("L2");
-        graph.SetUnits(UnitSystem::SI);
-        graph.Markers = 0;
-        graph.SetCurveCount(3);
-        graph.SetPointCount(12);
-        for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 12; ++j)
-                graph.Point(i, j) = {0.3L + (i + 1) * j * 2.6L, 5.0L * j};
-        graph.DefaultLineNames = {QStringLiteral("FHWA"), QStringLiteral("USACE"), QStringLiteral("API")};
+        testing::FillDepthGraph(graph); // full ranges 0..90 by 0..60, no markers
     }
 
     std::unique_ptr<RecordingPaintDevice> Paint(QRect page = kPage, int ppi = kPpi,

@@ -3,8 +3,8 @@
 // click that zooms out, dragging and double-clicking the legend, and the
 // Plot menu's items, marks and toggles.
 //
-// The graph is a depth graph of three curves of 12 points whose full ranges
-// are 0..90 (x) and 0..60 (depth). The window's canvas is made 560 x 440 at
+// The graph is the tests' depth graph (FillDepthGraph): three curves of 12
+// points whose full ranges are 0..90 (x) and 0..60 (depth). The window's canvas is made 560 x 440 at
 // 96 ppi with the Liberation fonts (fh 15), so its plot spans x 43..529
 // (486 pixels, 90/486 per pixel) and y 59..409 (350 pixels, 60/350).
 
@@ -16,6 +16,7 @@
 #include "PlotLegend.h"
 #include "PlotMenu.h"
 #include "graph_fonts_support.h"
+#include "graph_image_support.h"
 #include "recording_paint_device.h"
 
 #include <QAction>
@@ -33,21 +34,6 @@ namespace {
 const QSize kCanvas(560, 440);
 const TPixelBox kPlot {43, 59, 529, 409};
 const QString kCaption = QStringLiteral("Tip Resistance vs Depth");
-
-void FillGraph(TGraphPlot& graph)
-{
-    graph.Caption = kCaption;
-    graph.XCaption = QStringLiteral("Tip Resistance ");
-    graph.XUnits = QStringLiteral("F1");
-    graph.YCaption = QStringLiteral("Depth");
-    graph.YUnits = QStringLiteral("L2");
-    graph.SetCurveCount(3);
-    graph.SetPointCount(12);
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 12; ++j)
-            graph.Point(i, j) = {0.3L + (i + 1) * j * 2.6L, 5.0L * j};
-    graph.DefaultLineNames = {QStringLiteral("FHWA"), QStringLiteral("USACE"), QStringLiteral("API")};
-}
 
 } // namespace
 
@@ -97,7 +83,8 @@ private:
 void TestPlotForm::init()
 {
     graph_ = std::make_unique<TGraphPlot>();
-    FillGraph(*graph_);
+    testing::FillDepthGraph(*graph_);
+    graph_->Markers = 1;
     form_ = new TPlotForm(*graph_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_));
