@@ -110,10 +110,13 @@ void TPlotLegend::mouseDoubleClickEvent(QMouseEvent* event)
     const int i = static_cast<int>(event->position().y()) / std::max(lineHeight_, 1);
     if (event->button() != Qt::LeftButton || i < 0 || i >= LineCount())
         return;
-    TLine& curve = graph_.Curve(Line(i).Curve);
-    curve.Drawn = !curve.Drawn;
+    const int index = Line(i).Curve;
+    if (index < graph_.CurveCount()) { // lines of curves that were since removed are passed over
+        TLine& curve = graph_.Curve(index);
+        curve.Drawn = !curve.Drawn;
+    }
     Rebuild();
-    emit CurveToggled(Line(i).Curve);
+    emit CurveToggled(index);
 }
 
 } // namespace kestro

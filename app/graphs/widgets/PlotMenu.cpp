@@ -132,6 +132,8 @@ void TPlotMenu::Refresh()
         item->setCheckable(true);
         item->setChecked(line.Drawn);
         connect(item, &QAction::triggered, this, [this, curve = line.Curve] {
+            if (curve >= graph_.CurveCount())
+                return; // the curve was removed since the menu opened
             TLine& l = graph_.Curve(curve);
             l.Drawn = !l.Drawn;
             emit CurveToggled(curve);
