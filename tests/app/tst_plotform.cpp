@@ -360,6 +360,16 @@ void TestPlotForm::plotMenuCurveItemsToggleTheCurves()
     QVERIFY(!Item("actShowLegend")->isChecked());
     Item("actShowLegend")->trigger();
     QVERIFY(form_->Legend()->isVisible());
+    // Without listed curves the legend would be an empty box: it is hidden.
+    for (int i = 0; i < 3; ++i)
+        graph_->Curve(i).Listed = false;
+    form_->CurvesChanged();
+    QVERIFY(!form_->Legend()->isVisible());
+    QVERIFY(form_->PlotMenu()->CurveItems().empty());
+    graph_->Curve(1).Listed = true;
+    form_->CurvesChanged();
+    QVERIFY(form_->Legend()->isVisible());
+    QCOMPARE(form_->Legend()->LineText(0), QStringLiteral("USACE *"));
 
     graph_->SetBandCount(1);
     OpenMenu();

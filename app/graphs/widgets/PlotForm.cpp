@@ -48,7 +48,7 @@ TPlotForm::TPlotForm(TGraphPlot& graph, QWidget* parent) :
     });
     connect(legend_, &TPlotLegend::CurveToggled, this, [this] { canvas_->update(); });
     connect(menu_, &TPlotMenu::LegendToggled, this, &TPlotForm::ShowLegendAsSet);
-    connect(menu_, &TPlotMenu::LayoutChanged, this, &TPlotForm::Relayout);
+    connect(menu_, &TPlotMenu::LayoutChanged, this, &TPlotForm::Redraw);
     connect(menu_, &TPlotMenu::LooksChanged, this, &TPlotForm::Redraw);
     connect(menu_, &TPlotMenu::CurveToggled, this, &TPlotForm::Redraw);
 
@@ -68,19 +68,13 @@ QSize TPlotForm::sizeHint() const { return kOpeningSize; }
 
 void TPlotForm::Redraw()
 {
-    legend_->Rebuild();
-    canvas_->update();
-}
-
-void TPlotForm::Relayout()
-{
-    legend_->Rebuild(); // the legend's font follows SizeFont
-    canvas_->update();
+    legend_->Rebuild(); // its lines' marks, and its font, which follows SizeFont
+    ShowLegendAsSet();
 }
 
 void TPlotForm::ShowLegendAsSet()
 {
-    legend_->setVisible(graph_.ShowLegend);
+    legend_->setVisible(graph_.ShowLegend && legend_->LineCount() > 0); // no empty box without listed curves
     canvas_->update();
 }
 

@@ -63,7 +63,6 @@ public:
 
 private:
     void Redraw();
-    void Relayout();
     void ShowLegendAsSet();
     void CursorMoved(double x, double y);
 
