@@ -2,6 +2,7 @@
 
 #include "MainForm.h"
 #include "PlotForm.h"
+#include "ResultsLoader.h"
 
 namespace kestro {
 
@@ -12,8 +13,8 @@ void RegisterChildWindows(TMainForm& form)
     //   dialogs.Register(DialogKey::Title, [](TMainForm& f) { return new TdlgTitle(f); });
     // The graph window: shows one TGraphPlot.
     form.SetGraphWindowFactory([](TMainForm&, TGraphPlot& graph) { return new TPlotForm(graph); });
-    // The results loader (the project's ".ks6p" into the graphs):
-    //   form.SetResultsLoader([](TProject& p, const QString& file, bool report) { ... });
+    // The results loader (the project's ".ks6p" into the graphs).
+    form.SetResultsLoader(LoadResults);
     // The Excel export dialog (modal, from the hidden Graphics item):
     //   form.SetExportDialogFactory([](TMainForm& f) { return new TExportDlg(f); });
 }

@@ -8,7 +8,8 @@
 //
 // The pictures were looked at one by one when they were made: titles and
 // units, curve names, the layer bands against the layer table of the project
-// (sand 0-12 ft, clay 12-30 ft, sand 30-60 ft), and the axis ranges against
+// (sand 0-12 ft, clay 12-30 ft, sand 30-60 ft, the last cut off at the
+// plot's 50 ft), and the axis ranges against
 // the largest values of the plot data file (FullRangesFollowThePlotFile).
 //
 // Anti-aliased text may differ slightly between FreeType versions: a
@@ -63,9 +64,13 @@ protected:
 
 TEST_F(GoldenGraphs, FullRangesFollowThePlotFile)
 {
-    // Worked by hand from the plot data file's largest values.
+    // Worked by hand from the largest values of the four capacity blocks of
+    // the plot data file: depth 45.00 ft (width 45, mantissa 4.5: steps of
+    // 10), accumulated skin friction 169.9 kips (mantissa 1.699, below 3:
+    // steps of 10, so 170), total capacity 207.5 kips (210).
     ProjectGraphs& g = project_.Graphs();
-    EXPECT_EQ(TGraphView(g.pltSkin).Full.Y, (TAxisRange{0.0, 60.0})); // depths to 57.5 ft
+    EXPECT_EQ(TGraphView(g.pltSkin).Full, (TAxisRanges {{0.0, 170.0}, {0.0, 50.0}}));
+    EXPECT_EQ(TGraphView(g.pltTotal).Full, (TAxisRanges {{0.0, 210.0}, {0.0, 50.0}}));
 }
 
 TEST_F(GoldenGraphs, PicturesMatchTheKeptOnes)
@@ -89,7 +94,8 @@ TEST_F(GoldenGraphs, PicturesMatchTheKeptOnes)
         if (!difference.Within(testing::kPictureTolerance)) {
             picture.save(name + QStringLiteral(".actual.png"));
             ADD_FAILURE() << name.toStdString() << ": " << difference.Describe()
-                          << "; the drawn picture is in the build folder as " << name.toStdString() << ".actual.png";
+                          << "; the drawn picture is in the build folder as " << name.toStdString()
+                          << ".actual.png";
         }
     }
 }

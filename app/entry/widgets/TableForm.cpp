@@ -330,7 +330,11 @@ void TTableForm::UpdateButtons()
 void TTableForm::FitSize()
 {
     const int dpi = logicalDpiX();
-    const QFontMetrics metrics = grid_->fontMetrics();
+    // The heading of the current column is drawn in bold: measure every
+    // heading that way so none is clipped when its column becomes current.
+    QFont headingFont = grid_->horizontalHeader()->font();
+    headingFont.setBold(true);
+    const QFontMetrics metrics(headingFont);
     int width = 2 * grid_->frameWidth();
     for (int c = 0; c < grid_->columnCount(); ++c) {
         int w = c == 0 ? dpi / 3 : static_cast<int>(editor_.ColumnAt(c).MinimumWidthInches() * dpi);
