@@ -6,6 +6,7 @@
 
 #include "GraphPlot.h"
 #include "PlotForm.h"
+#include "PlotLegend.h"
 #include "graph_image_support.h"
 #include "mainform_test_support.h"
 
@@ -29,6 +30,7 @@ private slots:
     void eachItemShowsItsGraph();
     void aWindowIsMadeOnceAndRestoredFromAnIcon();
     void aClosedWindowIsMadeAnewWithTheDataOfThatTime();
+    void anOpenedProjectShowsItsResults();
 
 private:
     QList<TPlotForm*> Windows() const;
@@ -138,6 +140,26 @@ void TestGraphWindows::aClosedWindowIsMadeAnewWithTheDataOfThatTime()
     form_->Actions().GraphTip->trigger();
     QCOMPARE(Windows().size(), 1);
     QCOMPARE(Windows()[0]->View().Full.X, (TAxisRange {0.0, 180.0}));
+}
+
+void TestGraphWindows::anOpenedProjectShowsItsResults()
+{
+    // A golden project opened with its plot data file: the results loader
+    // fills the graphs, the Graphics items show them.
+    const QString name = QStringLiteral("three-methods-tapered-timber-english");
+    for (const char* extension : {".ks6d", ".cpt", ".ks6p"})
+        QVERIFY(QFile::copy(QStringLiteral(KESTRO_TEST_DATA "/golden/") + name + QLatin1String(extension),
+                            scene_->Path(name + QLatin1String(extension))));
+    QVERIFY(form_->OpenProject(scene_->Path(name + QStringLiteral(".ks6d")), ProjectLayout::Current));
+    QVERIFY(form_->ResultsLoaded());
+    form_->Actions().GraphSkin->trigger();
+    QCOMPARE(Windows().size(), 1);
+    TPlotForm* window = Windows()[0];
+    QCOMPARE(window->windowTitle(), QStringLiteral("Accumulated Skin Friction vs Depth"));
+    // The largest accumulated skin friction is 169.9 kips at depths to 45 ft.
+    QCOMPARE(window->View().Full, (TAxisRanges {{0.0, 170.0}, {0.0, 50.0}}));
+    QCOMPARE(window->Legend()->LineCount(), 4);
+    QCOMPARE(window->Legend()->LineText(1), QStringLiteral("USACE *"));
 }
 
 QTEST_MAIN(TestGraphWindows)
