@@ -7,6 +7,7 @@
 #include "MainForm.h"
 #include "NoncircularSectionDialog.h"
 #include "PileMaterialDialog.h"
+#include "PlotForm.h"
 #include "ResultsLoader.h"
 #include "TZPrintDialog.h"
 #include "TitleDialog.h"
@@ -25,8 +26,8 @@ void RegisterChildWindows(TMainForm& form)
     dialogs.Register(DialogKey::CriticalDepth, [](TMainForm& f) { return new TDlgBlock(f); });
     dialogs.Register(DialogKey::TZPrint, [](TMainForm& f) { return new TDlgTZPrint(f); });
     dialogs.Register(DialogKey::ControlOptions, [](TMainForm& f) { return new TDlgOptions(f); });
-    // The graph window (shows one TGraphPlot):
-    //   form.SetGraphWindowFactory([](TMainForm& f, TGraphPlot& g) { return new TPlotForm(f, g); });
+    // The graph window: shows one TGraphPlot.
+    form.SetGraphWindowFactory([](TMainForm&, TGraphPlot& graph) { return new TPlotForm(graph); });
     // The results loader (the project's ".ks6p" into the graphs).
     form.SetResultsLoader(LoadResults);
     // The Excel export dialog (modal, from the hidden Graphics item):
