@@ -155,9 +155,14 @@ void TestDataEdit::exitValidation()
     field_->SetMaxVal(maxVal);
     field_->SetMinVal(minVal);
     Type(typed);
+    QSignalSpy exited(field_, &TDataEdit::exited);
+    QSignalSpy accepted(field_, &TDataEdit::entryAccepted);
     LeaveField(Leave(how));
 
     QCOMPARE(field_->text(), text);
+    QCOMPARE(exited.count(), 1);
+    // Only an entry that passed its check may be written anywhere.
+    QCOMPARE(accepted.count(), message.isEmpty() ? 1 : 0);
     if (message.isEmpty()) {
         QVERIFY(messages.Records().empty());
         QCOMPARE(double(field_->Number()), text.toDouble());
