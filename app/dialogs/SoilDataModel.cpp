@@ -133,6 +133,11 @@ long double TSoilDataModel::Value(const SoilDataItem& item, int row) const
     return values_.at(static_cast<std::size_t>(item.column)).at(static_cast<std::size_t>(row));
 }
 
+QString TSoilDataModel::ValueText(const SoilDataItem& item, int row) const
+{
+    return FormatGeneral(Value(item, row), kCellDigits);
+}
+
 void TSoilDataModel::SetValue(const SoilDataItem& item, int row, long double value)
 {
     Slot(item.column, row) = value;

@@ -79,6 +79,10 @@ public:
     std::span<const SoilDataItem> Items() const { return SoilDataItems(soilType_); }
 
     long double Value(const SoilDataItem& item, int row) const;
+    // The text a field shows: the cell's text, with 8 significant digits
+    // like the layer grids and the project data file (a field left as shown
+    // keeps the value at its full precision).
+    QString ValueText(const SoilDataItem& item, int row) const;
     void SetValue(const SoilDataItem& item, int row, long double value);
 
     // Sand and silt: which input describes the layer's strength. Loading
