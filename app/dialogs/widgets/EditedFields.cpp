@@ -1,7 +1,6 @@
 #include "EditedFields.h"
 
 #include "DataEdit.h"
-#include "DialogProtocol.h"
 
 namespace kestro {
 
@@ -19,18 +18,5 @@ bool TEditedFields::Edited(TDataEdit* field) const
 }
 
 void TEditedFields::Written(TDataEdit* field) { shown_.insert(field, field->text()); }
-
-void TEditedFields::Clear()
-{
-    shown_.clear();
-    lastLeft_ = nullptr;
-}
-
-bool TEditedFields::NoRefusedEntry(QWidget* form) const
-{
-    if (TNumericField* active = ActiveNumericField(form); active && !active->EntryIsValidAsChecked())
-        return false;
-    return !lastLeft_ || lastLeft_->EntryIsValidAsChecked();
-}
 
 } // namespace kestro

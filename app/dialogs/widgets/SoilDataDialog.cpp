@@ -1,6 +1,7 @@
 #include "SoilDataDialog.h"
 
 #include "DataEdit.h"
+#include "DialogProtocol.h"
 #include "EntryErrors.h"
 #include "MessageLayer.h"
 
@@ -90,7 +91,6 @@ void TDlgSoils::AddFields(QGridLayout* grid, int row, int soilType, const SoilDa
             field->SetMinVal(kBlowCountMin);
             field->SetMaxVal(kBlowCountMax);
         }
-        connect(field, &TDataEdit::exited, this, [this, field] { edited_.Left(field); });
     }
     if (itemLabel) {
         grid->addWidget(itemLabel, row, 0);
@@ -270,7 +270,7 @@ void TDlgSoils::RequestClose()
 {
     // The field the user is in, or the one whose refused entry the focus is
     // going back to, keeps the dialog open (its message has been shown).
-    if (!edited_.NoRefusedEntry(this))
+    if (!FormMayAct(this))
         return;
     try {
         Store();

@@ -1,6 +1,7 @@
 #include "SoilLayersDialog.h"
 
 #include "DataEdit.h"
+#include "DialogProtocol.h"
 #include "EntryErrors.h"
 #include "MessageLayer.h"
 #include "ModalRunner.h"
@@ -212,7 +213,6 @@ void TDlgSoilLayers::BuildRows()
                 if (!building_)
                     model_.SetCurrentLayer(r);
             });
-            connect(field, &TDataEdit::exited, this, [this, field] { fields_.Left(field); });
             connect(field, &TDataEdit::entryAccepted, this,
                     [this, field, r, which] { WriteField(field, r, which); });
             grid_->setCellWidget(r, kLayerGridFirstField + f, field);
@@ -255,7 +255,7 @@ void TDlgSoilLayers::Store()
 
 bool TDlgSoilLayers::CommitEntries()
 {
-    if (!fields_.NoRefusedEntry(this))
+    if (!FormMayAct(this))
         return false;
     try {
         Store();
