@@ -185,7 +185,15 @@ void TSoilLayersModel::ChangeType(int layer, int soilType)
     if (TGridTable* fresh = layers.Cell(kLayerDataColumn, layer).AsTable())
         for (int row : {kTopRow, kBottomRow})
             Restore(*fresh, oldType, soilType, row, saved[static_cast<std::size_t>(row)]);
+    LayersChanged();
+}
+
+// An editing window of D (the hidden Soil Layers item) shows the layers
+// afresh: its rows must not stand for other layers than they show.
+void TSoilLayersModel::LayersChanged()
+{
     project_.SetChanged(true);
+    Layers().RefreshEditor();
 }
 
 void TSoilLayersModel::SetCurrentLayer(int layer)
@@ -208,7 +216,7 @@ void TSoilLayersModel::Add()
     if (!CanAdd())
         return;
     Layers().InsertRows(LayerCount(), 1);
-    project_.SetChanged(true);
+    LayersChanged();
 }
 
 void TSoilLayersModel::Insert()
@@ -216,7 +224,7 @@ void TSoilLayersModel::Insert()
     if (!CanInsert())
         return;
     Layers().InsertRows(current_, 1);
-    project_.SetChanged(true);
+    LayersChanged();
 }
 
 bool TSoilLayersModel::Delete(bool confirm)
@@ -226,7 +234,7 @@ bool TSoilLayersModel::Delete(bool confirm)
     if (confirm && ConfirmYesNo(DeleteLayerQuestion(current_ + 1)) != MessageAnswer::Yes)
         return false;
     Layers().DeleteRow(current_);
-    project_.SetChanged(true);
+    LayersChanged();
     current_ = std::min(current_, LayerCount() - 1);
     return true;
 }

@@ -120,6 +120,7 @@ public:
 private:
     TGridTable& Layers() const;
     void CheckLayer(int layer) const;
+    void LayersChanged();
 
     TProject& project_;
     bool siltAllowed_ = false;

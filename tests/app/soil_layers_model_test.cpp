@@ -307,6 +307,42 @@ TEST_F(SoilLayersModelTest, DeleteAsksAndOnlyYesDeletes)
     }
 }
 
+// An editing window of D shows the layers afresh after each change of rows
+// or types, so that its rows never stand for other layers.
+TEST_F(SoilLayersModelTest, AnOpenTableWindowOfTheLayersIsRefreshed)
+{
+    class RefreshCounter final : public TTableWindow {
+    public:
+        RefreshCounter(TGridTable& table, int& refreshed) : table_(table), refreshed_(refreshed) { }
+        void ShowWindow(bool) override { }
+        bool IsModal() const override { return false; }
+        void Retitle() override { }
+        void RefreshCells() override { ++refreshed_; }
+        void CloseWindow() override
+        {
+            table_.DetachEditor(this);
+            delete this;
+        }
+
+    private:
+        TGridTable& table_;
+        int& refreshed_;
+    };
+    int refreshed = 0;
+    TableRegistry().SetWindowFactory([&](TGridTable& table) { return new RefreshCounter(table, refreshed); });
+    FillLayers(project_, {kSand, kClay});
+    project_.Tables().D->ShowEditor();
+    TSoilLayersModel model(project_);
+    model.SetValue(0, LayerField::Depth, 5); // the cell alone
+    EXPECT_EQ(refreshed, 0);
+    model.Add();
+    model.Insert();
+    model.ChangeType(1, kClay);
+    EXPECT_TRUE(model.Delete(false));
+    EXPECT_EQ(refreshed, 4);
+    project_.Tables().D->CloseEditors();
+}
+
 TEST_F(SoilLayersModelTest, DeletingTheLastLayerMakesTheNewLastCurrent)
 {
     FillLayers(project_, {kSand, kClay});

@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QWheelEvent>
 
 using namespace kestro;
 using namespace kestro::testing;
@@ -48,6 +49,7 @@ private slots:
     void fortyLayersDisableAddAndInsert();
     void typeListOffers_data();
     void typeListOffers();
+    void scrollingNeverChangesAType();
     void pickingATypeCarriesValues_data();
     void pickingATypeCarriesValues();
     void deleteAsksForTheCurrentLayer_data();
@@ -321,6 +323,31 @@ void TestSoilLayers::typeListOffers()
         shown << combo->itemText(i);
     QCOMPARE(shown, items);
     QCOMPARE(combo->currentText(), current);
+}
+
+// The wheel over a type list the user is not in scrolls nothing into it: a
+// soil type changes only when picked.
+void TestSoilLayers::scrollingNeverChangesAType()
+{
+    LoadExample();
+    QVERIFY(Open());
+    QVERIFY(Enter(window_, "Depth1"));
+    auto* combo = Find<QComboBox>("SoilType2");
+    const QPoint at = combo->rect().center();
+    QWheelEvent wheel(at, combo->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(combo, &wheel);
+    QCOMPARE(combo->currentText(), QString("Clay"));
+    QCOMPARE(LayerType(*project_, 1), int(kClay));
+    QVERIFY(!project_->Changed());
+    // In the list, the wheel picks as the keys do.
+    combo->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(combo->hasFocus());
+    QWheelEvent again(at, combo->mapToGlobal(at), {}, QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(combo, &again);
+    QCOMPARE(combo->currentText(), QString("Sand"));
+    QCOMPARE(LayerType(*project_, 1), int(kSand));
 }
 
 void TestSoilLayers::pickingATypeCarriesValues_data()

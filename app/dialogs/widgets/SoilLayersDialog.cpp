@@ -21,7 +21,6 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 #include <array>
 #include <cmath>
 
@@ -32,22 +31,6 @@ namespace {
 // Object names of the value fields of a row, in grid order.
 constexpr std::array<const char*, kLayerFieldCount> kFieldNames = {
     "Depth", "MaxSideFriction", "MaxEndBearing", "SideFactor", "EndFactor"};
-
-// A soil type list in a grid cell. The mouse wheel over it scrolls the grid
-// unless the user is in the list: scrolling never changes a soil type.
-class TSoilTypeCombo final : public QComboBox {
-public:
-    using QComboBox::QComboBox;
-
-protected:
-    void wheelEvent(QWheelEvent* event) override
-    {
-        if (hasFocus())
-            QComboBox::wheelEvent(event);
-        else
-            event->ignore(); // goes on to the grid
-    }
-};
 
 QLabel* NoteLabel(const QString& text, QWidget* parent)
 {
@@ -197,7 +180,7 @@ void TDlgSoilLayers::BuildRows()
         connect(button, &QPushButton::clicked, this, [this, r] { ButtonClick(r); });
         grid_->setCellWidget(r, 0, button);
 
-        auto* combo = new TSoilTypeCombo;
+        auto* combo = new QComboBox;
         combo->setObjectName(ControlName("SoilType", r));
         combo->addItems(model_.TypeItems(r));
         combo->setCurrentIndex(model_.TypeItem(r));
