@@ -85,12 +85,14 @@ void TestSoilData::Close(const char* button)
 
 void TestSoilData::showsThePageOfTheLayersType_data()
 {
+    // clang-format off
     QTest::addColumn<int>("layer");
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("field"); // one of its fields
     QTest::newRow("sand") << 0 << "TabSheet1" << "DataEdit16";
     QTest::newRow("clay") << 1 << "TabSheet2" << "DataEdit32";
     QTest::newRow("silt") << 2 << "TabSheet3" << "DataEdit43";
+    // clang-format on
 }
 
 void TestSoilData::showsThePageOfTheLayersType()
@@ -107,12 +109,14 @@ void TestSoilData::showsThePageOfTheLayersType()
     QCOMPARE(pages->currentWidget()->objectName(), page);
     QCOMPARE(pages->tabText(layer), QString(layer == 0 ? "Sand" : layer == 1 ? "Clay" : "Silt"));
     // The fields show the cells: row 0 at the top, row 1 at the bottom.
-    QCOMPARE(Find<TDataEdit>(field)->text(), QString::number(double(FilledValue(layer, layer == 2 ? 4 : layer == 1 ? 4 : 5, 1))));
+    QCOMPARE(Find<TDataEdit>(field)->text(),
+             QString::number(double(FilledValue(layer, layer == 0 ? 5 : 4, kBottomRow))));
     QVERIFY(Find<TDataEdit>(field)->isVisible());
 }
 
 void TestSoilData::labelsInTheProjectsUnits_data()
 {
+    // clang-format off
     QTest::addColumn<int>("layer");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("english");
@@ -134,6 +138,7 @@ void TestSoilData::labelsInTheProjectsUnits_data()
                                  << "4. Undrained Shear Strength (kN/m^2)";
     QTest::newRow("silt Ko")     << 2 << "DataEdit39" << "3. Coefficient of Lateral Earth Pressure, Ko"
                                  << "3. Coefficient of Lateral Earth Pressure, Ko";
+    // clang-format on
 }
 
 void TestSoilData::labelsInTheProjectsUnits()
@@ -153,9 +158,11 @@ void TestSoilData::labelsInTheProjectsUnits()
 
 void TestSoilData::remoldedStrengthOnlyForPipePiles_data()
 {
+    // clang-format off
     QTest::addColumn<int>("pileType");
     for (int type = 1; type <= 7; ++type)
         QTest::addRow("pile type %d", type) << type;
+    // clang-format on
 }
 
 void TestSoilData::remoldedStrengthOnlyForPipePiles()
@@ -176,6 +183,7 @@ void TestSoilData::remoldedStrengthOnlyForPipePiles()
 
 void TestSoilData::sectionThreeNamesItsMethods_data()
 {
+    // clang-format off
     QTest::addColumn<QList<int>>("methods");
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QString>("note");
@@ -193,6 +201,7 @@ void TestSoilData::sectionThreeNamesItsMethods_data()
                             << "(Not used in other methods)" << api << true << false;
     QTest::newRow("NGI") << QList<int> {kNgi} << "3. Data for API Computation Method" << lambdaToo << api << false
                          << false;
+    // clang-format on
 }
 
 void TestSoilData::sectionThreeNamesItsMethods()
@@ -242,6 +251,7 @@ void TestSoilData::fhwaAloneDisablesSectionThreeAndQcButStoresThem()
 
 void TestSoilData::optionButtonsChooseTheInput_data()
 {
+    // clang-format off
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("topCount");
     QTest::addColumn<int>("bottomCount");
@@ -253,6 +263,7 @@ void TestSoilData::optionButtonsChooseTheInput_data()
     QTest::newRow("sand: blow counts clicked")            << int(kSand) << 0 << 0 << "RadioButton2" << true;
     QTest::newRow("silt: angle clicked")                  << int(kSilt) << 7 << 0 << "RadioButton3" << false;
     QTest::newRow("silt: blow counts kept")               << int(kSilt) << 7 << 9 << "" << true;
+    // clang-format on
 }
 
 void TestSoilData::optionButtonsChooseTheInput()
@@ -289,6 +300,7 @@ void TestSoilData::optionButtonsChooseTheInput()
 
 void TestSoilData::blowCountsRoundToEven_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("stored");
     QTest::newRow("12.5") << "12.5" << 12;
@@ -296,6 +308,7 @@ void TestSoilData::blowCountsRoundToEven_data()
     QTest::newRow("25/2+1") << "25/2+1" << 14; // 13.5
     QTest::newRow("-0.5") << "-0.5" << 0;
     QTest::newRow("largest") << "2147483647" << 2147483647;
+    // clang-format on
 }
 
 void TestSoilData::blowCountsRoundToEven()

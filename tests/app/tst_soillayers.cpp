@@ -151,13 +151,15 @@ void TestSoilLayers::showsTheLayersOfTheProject()
     QStringList labels;
     for (QLabel* label : window_->findChildren<QLabel*>())
         labels << label->text();
-    for (const char* note : {"Notes:", "* Bottom of last layer must be deeper than the pile tip plus two pile diameters.",
-                             "** If entries are left as zero, the program assumes no limits in Side/End Transfers."})
+    for (const char* note :
+         {"Notes:", "* Bottom of last layer must be deeper than the pile tip plus two pile diameters.",
+          "** If entries are left as zero, the program assumes no limits in Side/End Transfers."})
         QVERIFY2(labels.contains(note), note);
 }
 
 void TestSoilLayers::aFieldLeftIsWrittenAtOnce_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("column"); // of D
@@ -168,6 +170,7 @@ void TestSoilLayers::aFieldLeftIsWrittenAtOnce_data()
     QTest::newRow("end limit")    << "MaxEndBearing1" << "1e3" << kMaxEndBearingColumn << 1000.0 << "1000";
     QTest::newRow("side factor")  << "SideFactor1" << "0.85" << kSideFactorColumn << 0.85 << "0.85";
     QTest::newRow("end factor")   << "EndFactor1" << "-2" << kEndFactorColumn << -2.0 << "-2"; // no limits
+    // clang-format on
 }
 
 void TestSoilLayers::aFieldLeftIsWrittenAtOnce()
@@ -213,7 +216,9 @@ void TestSoilLayers::unitSwitchWithTheWindowOpen()
     form_->Actions().UnitsSI->trigger();
     // The factors to SI are the reciprocals of those to English, good to
     // about 1e-12 (0.3048000000012192 m per ft).
-    const auto near = [](long double value, double expected) { return qAbs(double(value) - expected) < 1e-9; };
+    const auto near = [](long double value, double expected) {
+        return qAbs(double(value) - expected) < 1e-9;
+    };
     QVERIFY(near(LayerValue(*project_, kBottomDepthColumn, 0), 9.144));
     auto* grid = Find<QTableWidget>("LayerGrid");
     QCOMPARE(grid->horizontalHeaderItem(2)->text(), QString(" Depth at Bottom * \n of each layer (m) "));
@@ -293,6 +298,7 @@ void TestSoilLayers::fortyLayersDisableAddAndInsert()
 
 void TestSoilLayers::typeListOffers_data()
 {
+    // clang-format off
     QTest::addColumn<QList<int>>("methods");
     QTest::addColumn<int>("type");
     QTest::addColumn<QStringList>("items");
@@ -306,6 +312,7 @@ void TestSoilLayers::typeListOffers_data()
     // A silt layer under other methods still shows as silt.
     QTest::newRow("silt row, API")        << QList<int> {kApi} << int(kSilt) << three << "Silt";
     QTest::newRow("silt row, USACE+UWA")  << QList<int> {kUsace, kUwa} << int(kSilt) << three << "Silt";
+    // clang-format on
 }
 
 void TestSoilLayers::typeListOffers()
@@ -352,10 +359,12 @@ void TestSoilLayers::scrollingNeverChangesAType()
 
 void TestSoilLayers::pickingATypeCarriesValues_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("to");
     QTest::addColumn<QList<int>>("kept"); // columns besides the unit weight and the user values
     QTest::newRow("sand to silt") << "Silt" << QList<int> {1, 2, 3};
     QTest::newRow("sand to clay") << "Clay" << QList<int> {};
+    // clang-format on
 }
 
 void TestSoilLayers::pickingATypeCarriesValues()
@@ -390,12 +399,14 @@ void TestSoilLayers::pickingATypeCarriesValues()
 
 void TestSoilLayers::deleteAsksForTheCurrentLayer_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("confirm");
     QTest::addColumn<int>("answer"); // MessageAnswer
     QTest::addColumn<bool>("deleted");
     QTest::newRow("No keeps the layer") << true << int(MessageAnswer::No) << false;
     QTest::newRow("Yes deletes it")     << true << int(MessageAnswer::Yes) << true;
     QTest::newRow("not asked")          << false << int(MessageAnswer::No) << true;
+    // clang-format on
 }
 
 void TestSoilLayers::deleteAsksForTheCurrentLayer()

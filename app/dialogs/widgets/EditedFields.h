@@ -27,5 +27,4 @@ private:
     QHash<const TDataEdit*, QString> shown_;
 };
 
-
 } // namespace kestro
