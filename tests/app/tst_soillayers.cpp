@@ -43,6 +43,7 @@ private slots:
     void aFieldLeftIsWrittenAtOnce_data();
     void aFieldLeftIsWrittenAtOnce();
     void lookingChangesNothing();
+    void enteredByAClickIntoAField();
     void unitSwitchWithTheWindowOpen();
     void invalidEntryKeepsTheWindowWhenAnotherChildIsEntered();
     void invalidEntryIsNeverWritten();
@@ -204,6 +205,26 @@ void TestSoilLayers::lookingChangesNothing()
     QVERIFY(form_->CommitActiveChild());
     QCOMPARE(LayerValue(*project_, kBottomDepthColumn, 0), 7.62000000003048L);
     QVERIFY(!project_->Changed());
+}
+
+// Entering the window shows D afresh in the same controls: the field clicked
+// into from another child window gets the focus.
+void TestSoilLayers::enteredByAClickIntoAField()
+{
+    LoadExample();
+    QVERIFY(Open());
+    TDataEdit* depth = Find<TDataEdit>("Depth3");
+    form_->ShowDialog(DialogKey::Title);
+    QTRY_VERIFY(form_->Host().ActiveChild() != window_);
+    project_->Tables().D->Cell(kBottomDepthColumn, 2).SetAsFloat(85); // changed meanwhile
+    Click(depth);
+    QTRY_COMPARE(form_->Host().ActiveChild(), window_);
+    QCOMPARE(Find<TDataEdit>("Depth3"), depth);
+    QTRY_VERIFY(depth->hasFocus());
+    QCOMPARE(depth->text(), QString("85"));
+    QTest::keyClicks(depth, "0");
+    LeaveField(window_);
+    QCOMPARE(double(LayerValue(*project_, kBottomDepthColumn, 2)), 850.0);
 }
 
 // A unit switch commits what is typed, converts D and shows it afresh with

@@ -17,7 +17,6 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -161,47 +160,61 @@ void TDlgSoilLayers::Load()
 {
     model_.Refresh();
     ApplyHeadings();
-    BuildRows();
-    grid_->scrollToTop();
+    ShowRows();
     ShowButtons();
 }
 
-void TDlgSoilLayers::BuildRows()
+void TDlgSoilLayers::ShowRows()
 {
+    // Rows keep their controls (a control the user just clicked stays under
+    // the mouse and keeps the focus); rows come and go at the end, and every
+    // row shows its layer afresh.
     const QScopedValueRollback<bool> building(building_, true);
-    const int scrolled = grid_->verticalScrollBar()->value();
-    fields_.Clear();
-    grid_->setRowCount(0); // the old controls go
+    const int before = grid_->rowCount();
     const int layers = model_.LayerCount();
     grid_->setRowCount(layers);
+    for (int r = before; r < layers; ++r)
+        AddRowControls(r);
+    fields_.Clear();
     for (int r = 0; r < layers; ++r) {
-        auto* button = new QPushButton(QStringLiteral("Edit Layer ") + QString::number(r + 1));
-        button->setObjectName(ControlName("EditLayer", r));
-        connect(button, &QPushButton::clicked, this, [this, r] { ButtonClick(r); });
-        grid_->setCellWidget(r, 0, button);
-
-        auto* combo = new QComboBox;
-        combo->setObjectName(ControlName("SoilType", r));
+        auto* combo = qobject_cast<QComboBox*>(grid_->cellWidget(r, 1));
+        combo->clear();
         combo->addItems(model_.TypeItems(r));
         combo->setCurrentIndex(model_.TypeItem(r));
-        connect(combo, &QComboBox::activated, this, [this, r](int item) { ComboChange(r, item); });
-        grid_->setCellWidget(r, 1, combo);
-
-        for (int f = 0; f < kLayerFieldCount; ++f) {
-            const auto which = static_cast<LayerField>(f);
-            auto* field = new TDataEdit;
-            field->setObjectName(ControlName(kFieldNames[static_cast<std::size_t>(f)], r));
-            fields_.Show(field, model_.ValueText(r, which));
-            connect(field, &TDataEdit::entered, this, [this, r] {
-                if (!building_)
-                    model_.SetCurrentLayer(r);
-            });
-            connect(field, &TDataEdit::entryAccepted, this,
-                    [this, field, r, which] { WriteField(field, r, which); });
-            grid_->setCellWidget(r, kLayerGridFirstField + f, field);
-        }
+        for (int f = 0; f < kLayerFieldCount; ++f)
+            fields_.Show(FieldAt(r, f), model_.ValueText(r, static_cast<LayerField>(f)));
     }
-    grid_->verticalScrollBar()->setValue(scrolled);
+}
+
+TDataEdit* TDlgSoilLayers::FieldAt(int row, int field) const
+{
+    return qobject_cast<TDataEdit*>(grid_->cellWidget(row, kLayerGridFirstField + field));
+}
+
+void TDlgSoilLayers::AddRowControls(int r)
+{
+    auto* button = new QPushButton(QStringLiteral("Edit Layer ") + QString::number(r + 1));
+    button->setObjectName(ControlName("EditLayer", r));
+    connect(button, &QPushButton::clicked, this, [this, r] { ButtonClick(r); });
+    grid_->setCellWidget(r, 0, button);
+
+    auto* combo = new QComboBox;
+    combo->setObjectName(ControlName("SoilType", r));
+    connect(combo, &QComboBox::activated, this, [this, r](int item) { ComboChange(r, item); });
+    grid_->setCellWidget(r, 1, combo);
+
+    for (int f = 0; f < kLayerFieldCount; ++f) {
+        const auto which = static_cast<LayerField>(f);
+        auto* field = new TDataEdit;
+        field->setObjectName(ControlName(kFieldNames[static_cast<std::size_t>(f)], r));
+        connect(field, &TDataEdit::entered, this, [this, r] {
+            if (!building_)
+                model_.SetCurrentLayer(r);
+        });
+        connect(field, &TDataEdit::entryAccepted, this,
+                [this, field, r, which] { WriteField(field, r, which); });
+        grid_->setCellWidget(r, kLayerGridFirstField + f, field);
+    }
 }
 
 void TDlgSoilLayers::ShowButtons()
@@ -227,7 +240,7 @@ void TDlgSoilLayers::Store()
 {
     for (int r = 0; r < grid_->rowCount(); ++r)
         for (int f = 0; f < kLayerFieldCount; ++f) {
-            auto* field = qobject_cast<TDataEdit*>(grid_->cellWidget(r, kLayerGridFirstField + f));
+            TDataEdit* field = FieldAt(r, f);
             if (!field || !fields_.Edited(field))
                 continue;
             model_.SetValue(r, static_cast<LayerField>(f),
@@ -254,7 +267,7 @@ void TDlgSoilLayers::ButtonAddClick()
     if (!CommitEntries())
         return;
     model_.Add();
-    BuildRows();
+    ShowRows();
     ShowButtons();
     grid_->scrollToBottom();
 }
@@ -264,7 +277,7 @@ void TDlgSoilLayers::ButtonInsClick()
     if (!CommitEntries())
         return;
     model_.Insert();
-    BuildRows();
+    ShowRows();
     ShowButtons();
 }
 
@@ -273,7 +286,7 @@ void TDlgSoilLayers::ButtonDelClick()
     if (!CommitEntries())
         return;
     if (model_.Delete(checkBoxDel_->isChecked()))
-        BuildRows();
+        ShowRows();
     ShowButtons();
 }
 
@@ -290,7 +303,7 @@ void TDlgSoilLayers::ButtonClick(int layer)
     } catch (const EEntryError& e) {
         ShowInformation(e.message());
     }
-    BuildRows();
+    ShowRows();
     ShowButtons();
 }
 

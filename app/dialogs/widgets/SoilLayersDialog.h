@@ -52,7 +52,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void BuildRows();
+    // One grid row per layer, each showing its layer.
+    void ShowRows();
+    void AddRowControls(int row);
+    TDataEdit* FieldAt(int row, int field) const; // field: 0 to kLayerFieldCount - 1
     void ApplyHeadings();
     void ApplyColumnWidths();
     void ShowButtons();
@@ -73,7 +76,7 @@ private:
     QPushButton* buttonIns_;
     QPushButton* buttonDel_;
     QCheckBox* checkBoxDel_;
-    bool building_ = false; // the rows are being rebuilt: no focus change is the user's
+    bool building_ = false; // the rows are being shown: no focus change is the user's
 };
 
 } // namespace kestro
