@@ -9,8 +9,9 @@
 #include "PileMaterialDialog.h"
 #include "PlotForm.h"
 #include "ResultsLoader.h"
-#include "TZPrintDialog.h"
+#include "SoilLayersDialog.h"
 #include "TitleDialog.h"
+#include "TZPrintDialog.h"
 
 namespace kestro {
 
@@ -18,6 +19,7 @@ void RegisterChildWindows(TMainForm& form)
 {
     TDialogRegistry& dialogs = form.Dialogs();
     // One line per input dialog.
+    dialogs.Register(DialogKey::SoilLayers, [](TMainForm& f) { return new TDlgSoilLayers(f.Project()); });
     dialogs.Register(DialogKey::Title, [](TMainForm& f) { return new TdlgTitle(f); });
     dialogs.Register(DialogKey::ComputationMethod, [](TMainForm& f) { return new TfrmWaterDepth(f); });
     dialogs.Register(DialogKey::PileMaterial, [](TMainForm& f) { return new TfrmMaterial(f); });
