@@ -3,14 +3,17 @@
 #include "MainForm.h"
 #include "PlotForm.h"
 #include "ResultsLoader.h"
+#include "SideView.h"
 
 namespace kestro {
 
 void RegisterChildWindows(TMainForm& form)
 {
-    [[maybe_unused]] TDialogRegistry& dialogs = form.Dialogs();
+    TDialogRegistry& dialogs = form.Dialogs();
     // One line per input dialog, for example:
     //   dialogs.Register(DialogKey::Title, [](TMainForm& f) { return new TdlgTitle(f); });
+    // The soil-pile profile ("&View Soil Layer Coordinates", "View Soil Profile").
+    dialogs.Register(DialogKey::SoilProfile, [](TMainForm& f) { return new TDlgSideView(f.Project()); });
     // The graph window: shows one TGraphPlot.
     form.SetGraphWindowFactory([](TMainForm&, TGraphPlot& graph) { return new TPlotForm(graph); });
     // The results loader (the project's ".ks6p" into the graphs).

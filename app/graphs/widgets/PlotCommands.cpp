@@ -17,9 +17,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QPageSetupDialog>
-#include <QPrintDialog>
 #include <QPrinter>
-#include <filesystem>
 #include <vector>
 
 namespace kestro {
@@ -48,33 +46,6 @@ const std::vector<PictureFilter>& PictureFilters()
 QString WithExtension(const QString& path, PictureFormat format)
 {
     return QFileInfo(path).suffix().isEmpty() ? path + u'.' + PictureExtension(format) : path;
-}
-
-void TellNotWritten(const QString& path, const QString& problem)
-{
-    ShowInformation(QStringLiteral("The file \"%1\" could not be written: %2").arg(path, problem));
-}
-
-// Prints to a PDF file through a file beside it, renamed over the target
-// once complete, so a former file is never left half-overwritten.
-void PrintToPdf(const QString& path, const TPlotForm& form)
-{
-    const QString part = path + QStringLiteral(".part");
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(part);
-    ApplyGraphPageLayout(printer);
-    std::error_code error;
-    if (!PrintGraph(printer, form)) {
-        std::filesystem::remove(part.toStdString(), error);
-        TellNotWritten(path, QStringLiteral("it cannot be created"));
-        return;
-    }
-    std::filesystem::rename(part.toStdString(), path.toStdString(), error);
-    if (error) {
-        std::filesystem::remove(part.toStdString(), error);
-        TellNotWritten(path, QString::fromStdString(error.message()));
-    }
 }
 
 } // namespace
@@ -130,24 +101,8 @@ void TPlotCommands::ActiveCurves()
 
 void TPlotCommands::Print()
 {
-    if (!HasPrinter()) {
-        FileDialogRequest request;
-        request.kind = FileDialogRequest::Kind::Save;
-        request.title = QStringLiteral("Print to PDF File");
-        request.filters = {{QStringLiteral("PDF document (*.pdf)"), QStringLiteral("*.pdf")}};
-        request.defaultSuffix = QStringLiteral("pdf");
-        if (const std::optional<FileChoice> choice = ChooseFile(request))
-            PrintToPdf(WithExtension(choice->path, PictureFormat::Pdf), form_);
-        return;
-    }
-    QPrinter printer(QPrinter::HighResolution);
-    ApplyGraphPageLayout(printer);
-    QPrintDialog dialog(&printer, &form_);
-    dialog.setObjectName(QStringLiteral("PrintDialog"));
-    if (RunModal(dialog) != QDialog::Accepted)
-        return;
-    if (!PrintGraph(printer, form_))
-        ShowInformation(QStringLiteral("The printer could not be started."));
+    PrintPage(form_, HasPrinter(), GraphPageLayout(), form_.Graph().Caption,
+              [this](QPainter& painter, const QRect& page, int ppi) { form_.PaintPicture(painter, page, ppi); });
 }
 
 void TPlotCommands::PageSetup()
@@ -189,7 +144,7 @@ void TPlotCommands::SaveToDisk()
     if (result.Outcome == PictureOutcome::NotEnoughMemory)
         ShowInformation(kNotEnoughMemory);
     else if (result.Outcome == PictureOutcome::NotWritten)
-        TellNotWritten(path, result.Problem);
+        TellFileNotWritten(path, result.Problem);
 }
 
 } // namespace kestro
