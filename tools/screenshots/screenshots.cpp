@@ -24,6 +24,10 @@
 #include <memory>
 
 #include "AboutBox.h"
+#include "ActiveLinesDialog.h"
+#include "GraphCaptionDialog.h"
+#include "LineNamesDialog.h"
+#include "PictureSizeDialog.h"
 #include "FileDialogs.h"
 #include "Launcher.h"
 #include "MainForm.h"
@@ -33,6 +37,7 @@
 #include "PlotForm.h"
 #include "PlotMenu.h"
 #include "ProjectTableNotes.h"
+#include "SideView.h"
 
 using namespace kestro;
 
@@ -135,6 +140,27 @@ QImage PlotMenuShot() {
   return image;
 }
 
+// A dialog of the graph window, shown on its own over a graph of the project.
+QImage GraphDialogShot(const std::function<QDialog*(TGraphPlot&)>& make) {
+  GraphScene scene(&ProjectGraphs::pltSkin);
+  std::unique_ptr<QDialog> dialog(make(scene.form->Project().Graphs().pltSkin));
+  dialog->show();
+  Settle();
+  return dialog->grab().toImage();
+}
+
+// The soil-pile profile of the golden project, opened from its menu item.
+QImage SideViewShot() {
+  GraphScene scene(&ProjectGraphs::pltSkin);
+  scene.form->Actions().CompViewProfile->trigger();
+  Settle();
+  QMdiSubWindow* window = scene.form->MdiArea()->activeSubWindow();
+  if (window == nullptr || qobject_cast<TDlgSideView*>(window->widget()) == nullptr) return {};
+  window->resize(420, 520);
+  Settle();
+  return window->grab().toImage();
+}
+
 struct Shot {
   const char* name;
   std::function<QImage()> take;
@@ -184,6 +210,15 @@ const std::vector<Shot> kShots = {
     GraphWindow("graph-t-z", &ProjectGraphs::pltTZcurves),
     GraphWindow("graph-extra-t-z", &ProjectGraphs::PltExtraTZ),
     {"graph-plot-menu", PlotMenuShot},
+    {"graph-legend-dialog",
+     [] { return GraphDialogShot([](TGraphPlot& g) { return new TfrmLineNames(TLineNames(g)); }); }},
+    {"graph-active-curves-dialog",
+     [] { return GraphDialogShot([](TGraphPlot& g) { return new TfrmActiveLines(TActiveLines(g)); }); }},
+    {"graph-caption-dialog",
+     [] { return GraphDialogShot([](TGraphPlot& g) { return new TfrmGraphCaption(g.Caption, g.CaptionOnTop); }); }},
+    {"graph-save-attributes-dialog",
+     [] { return GraphDialogShot([](TGraphPlot&) { return new TdlgFormat(TPictureSize{}); }); }},
+    {"soil-pile-profile", SideViewShot},
     {"about-box",
      [] {
        TAboutBox about;
