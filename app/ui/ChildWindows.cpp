@@ -4,14 +4,15 @@
 #include "PlotForm.h"
 #include "ResultsLoader.h"
 #include "SideView.h"
+#include "SoilLayersDialog.h"
 
 namespace kestro {
 
 void RegisterChildWindows(TMainForm& form)
 {
     TDialogRegistry& dialogs = form.Dialogs();
-    // One line per input dialog, for example:
-    //   dialogs.Register(DialogKey::Title, [](TMainForm& f) { return new TdlgTitle(f); });
+    // One line per input dialog.
+    dialogs.Register(DialogKey::SoilLayers, [](TMainForm& f) { return new TDlgSoilLayers(f.Project()); });
     // The soil-pile profile ("&View Soil Layer Coordinates", "View Soil Profile").
     dialogs.Register(DialogKey::SoilProfile, [](TMainForm& f) { return new TDlgSideView(f.Project()); });
     // The graph window: shows one TGraphPlot.
