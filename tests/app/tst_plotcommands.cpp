@@ -25,6 +25,7 @@
 #include "PlotMenu.h"
 #include "graph_fonts_support.h"
 #include "graph_image_support.h"
+#include "recording_paint_device.h"
 
 #include <QAction>
 #include <QDir>
@@ -39,6 +40,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 using namespace kestro;
@@ -89,6 +91,7 @@ private slots:
     void saveAttributesRefusesSizesBelowTheirLimits();
     void cancellingEitherDialogSavesNothing();
     void printWithoutPrinterWritesAPdfPage();
+    void thePrintedPageCarriesTheLegend();
     void pageSetupKeepsTheMarginsForTheNextPrint();
     void anEmptyLegendNameIsRefused();
     void renamedCurvesReachLegendAndMenu();
@@ -262,19 +265,41 @@ void TestPlotCommands::printWithoutPrinterWritesAPdfPage()
     QCOMPARE(files.Requests().size(), std::size_t(1));
     QCOMPARE(files.Requests().front().filters.front().patterns, QStringLiteral("*.pdf"));
     QVERIFY(messages.Records().empty());
-    const QByteArray pdf = ReadFile(folder_->filePath(QStringLiteral("printed.pdf")));
-    QVERIFY(pdf.startsWith("%PDF-"));
-    QCOMPARE(pdf.count("/Type /Page\n"), 1);
-    QVERIFY(pdf.contains("/MediaBox [0 0 612.000000 792.000000]")); // letter, portrait
-    // The document title is the graph's caption (UTF-16 with its byte order mark).
-    QByteArray title("/Title (\xfe\xff");
-    for (QChar c : QStringLiteral("Tip Resistance vs Depth"))
-        title.append('\0').append(static_cast<char>(c.unicode()));
-    QVERIFY(pdf.contains(title + ')'));
+    const testing::PdfFacts pdf(ReadFile(folder_->filePath(QStringLiteral("printed.pdf"))));
+    QVERIFY(pdf.IsPdf());
+    QCOMPARE(pdf.Pages(), 1);
+    QVERIFY(pdf.HasPageSize(612, 792)); // letter, portrait
+    QVERIFY(pdf.HasTitle(QStringLiteral("Tip Resistance vs Depth"))); // the graph's caption
     QVERIFY(!QFile::exists(folder_->filePath(QStringLiteral("printed.pdf.part"))));
     // The window is as it was: the printing used its own layout.
     QCOMPARE(form_->Canvas()->size(), kCanvas);
     QCOMPARE(form_->Canvas()->Layout().Plot.Top, 59);
+}
+
+void TestPlotCommands::thePrintedPageCarriesTheLegend()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder_->filePath(QStringLiteral("page.pdf")));
+    ApplyGraphPageLayout(printer);
+    QRect page;
+    int ppi = 0;
+    QVERIFY(PrintOnePage(printer, graph_->Caption, [&](QPainter& painter, const QRect& p, int r) {
+        page = p;
+        ppi = r;
+        form_->PaintPicture(painter, p, r);
+    }));
+    // Letter less an inch on each side, 6.5 x 9 in, at the printer's 1200 ppi.
+    QCOMPARE(ppi, 1200);
+    QCOMPARE(page, QRect(0, 0, 7800, 10800));
+    // The same call on a recording device: the legend's names are on the page.
+    testing::RecordingPaintDevice device(page.width(), page.height(), ppi);
+    QPainter painter(&device);
+    form_->PaintPicture(painter, page, ppi);
+    painter.end();
+    const std::vector<QString> texts = device.Texts();
+    for (const char* name : {"FHWA", "USACE", "API"})
+        QVERIFY2(std::find(texts.begin(), texts.end(), QLatin1String(name)) != texts.end(), name);
 }
 
 void TestPlotCommands::pageSetupKeepsTheMarginsForTheNextPrint()

@@ -12,6 +12,7 @@
 #include "MessageLayer.h"
 #include "ProjectFileLayout.h"
 #include "SideView.h"
+#include "graph_image_support.h"
 #include "mainform_test_support.h"
 
 #include <QAction>
@@ -151,14 +152,11 @@ void TestSideView::printsALandscapePdfPageWithoutAPrinter()
     QVERIFY(messages.Records().empty());
     QFile file(folder.filePath(QStringLiteral("profile.pdf")));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray pdf = file.readAll();
-    QVERIFY(pdf.startsWith("%PDF-"));
-    QCOMPARE(pdf.count("/Type /Page\n"), 1);
-    QVERIFY(pdf.contains("/MediaBox [0 0 792.000000 612.000000]")); // letter, landscape
-    QByteArray title("/Title (\xfe\xff");
-    for (QChar c : QStringLiteral("Soil-Pile Profile"))
-        title.append('\0').append(static_cast<char>(c.unicode()));
-    QVERIFY(pdf.contains(title + ')'));
+    const testing::PdfFacts pdf(file.readAll());
+    QVERIFY(pdf.IsPdf());
+    QCOMPARE(pdf.Pages(), 1);
+    QVERIFY(pdf.HasPageSize(792, 612)); // letter, landscape
+    QVERIFY(pdf.HasTitle(QStringLiteral("Soil-Pile Profile")));
 }
 
 QTEST_MAIN(TestSideView)
