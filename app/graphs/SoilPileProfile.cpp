@@ -115,7 +115,8 @@ double TProfileMapping::DepthAt(double row) const { return extents_.DepthMin + r
 
 QString ProfileLayerLabel(const TProfileLayer& layer)
 {
-    QString text = QStringLiteral("depth= ") + DepthText(layer.Top) + QStringLiteral(" - ") + DepthText(layer.Bottom);
+    QString text =
+        QStringLiteral("depth= ") + DepthText(layer.Top) + QStringLiteral(" - ") + DepthText(layer.Bottom);
     switch (layer.SoilType) {
     case kSandType:
         return text + QStringLiteral("; Sand");

@@ -20,7 +20,8 @@ constexpr double kDefaultMarginIn = 1.0;
 
 // Prints into a file beside the PDF, renamed over it once complete, so a
 // former file is never left half-overwritten.
-void PrintToPdf(const QString& path, const QPageLayout& layout, const QString& title, const PagePainter& paint)
+void PrintToPdf(const QString& path, const QPageLayout& layout, const QString& title,
+                const PagePainter& paint)
 {
     const QString part = path + QStringLiteral(".part");
     std::error_code error;
@@ -46,9 +47,9 @@ void PrintToPdf(const QString& path, const QPageLayout& layout, const QString& t
 
 QPageLayout& GraphPageLayout()
 {
-    static QPageLayout layout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                              QMarginsF(kDefaultMarginIn, kDefaultMarginIn, kDefaultMarginIn, kDefaultMarginIn),
-                              QPageLayout::Inch);
+    static QPageLayout layout(
+        QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+        QMarginsF(kDefaultMarginIn, kDefaultMarginIn, kDefaultMarginIn, kDefaultMarginIn), QPageLayout::Inch);
     return layout;
 }
 

@@ -101,8 +101,9 @@ void TPlotCommands::ActiveCurves()
 
 void TPlotCommands::Print()
 {
-    PrintPage(form_, HasPrinter(), GraphPageLayout(), form_.Graph().Caption,
-              [this](QPainter& painter, const QRect& page, int ppi) { form_.PaintPicture(painter, page, ppi); });
+    PrintPage(
+        form_, HasPrinter(), GraphPageLayout(), form_.Graph().Caption,
+        [this](QPainter& painter, const QRect& page, int ppi) { form_.PaintPicture(painter, page, ppi); });
 }
 
 void TPlotCommands::PageSetup()
@@ -140,7 +141,8 @@ void TPlotCommands::SaveToDisk()
     LastPictureSize() = dialog.Size();
 
     const QString path = WithExtension(choice->path, format);
-    const TPictureResult result = SaveGraphPicture(path, format, form_.Graph(), form_.PictureView(), dialog.Size());
+    const TPictureResult result =
+        SaveGraphPicture(path, format, form_.Graph(), form_.PictureView(), dialog.Size());
     if (result.Outcome == PictureOutcome::NotEnoughMemory)
         ShowInformation(kNotEnoughMemory);
     else if (result.Outcome == PictureOutcome::NotWritten)
