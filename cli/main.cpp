@@ -103,7 +103,8 @@ int main(int argc, char** argv) {
     return kExitUsage;
   }
   if (isUnknownCommand(argc, argv, word)) {
-    std::cerr << "kestro: unknown command \"" << word << "\"; the commands are run, check and plot (see kestro --help)\n";
+    std::cerr << "kestro: unknown command \"" << word
+              << "\"; the commands are run, check and plot (see kestro --help)\n";
     return kExitUsage;
   }
   try {

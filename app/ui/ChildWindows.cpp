@@ -9,6 +9,7 @@
 #include "PileMaterialDialog.h"
 #include "PlotForm.h"
 #include "ResultsLoader.h"
+#include "SideView.h"
 #include "SoilLayersDialog.h"
 #include "TitleDialog.h"
 #include "TZPrintDialog.h"
@@ -28,6 +29,8 @@ void RegisterChildWindows(TMainForm& form)
     dialogs.Register(DialogKey::CriticalDepth, [](TMainForm& f) { return new TDlgBlock(f); });
     dialogs.Register(DialogKey::TZPrint, [](TMainForm& f) { return new TDlgTZPrint(f); });
     dialogs.Register(DialogKey::ControlOptions, [](TMainForm& f) { return new TDlgOptions(f); });
+    // The soil-pile profile ("&View Soil Layer Coordinates", "View Soil Profile").
+    dialogs.Register(DialogKey::SoilProfile, [](TMainForm& f) { return new TDlgSideView(f.Project()); });
     // The graph window: shows one TGraphPlot.
     form.SetGraphWindowFactory([](TMainForm&, TGraphPlot& graph) { return new TPlotForm(graph); });
     // The results loader (the project's ".ks6p" into the graphs).

@@ -26,7 +26,6 @@
 // Core tier shows (MessageLayer) are written to standard error.
 
 #include <CLI/CLI.hpp>
-
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,28 +37,28 @@ inline constexpr int kExitSomeFailed = 1;
 inline constexpr int kExitUsage = 2;
 
 struct RenderContext {
-    // How the user named the program: "kestro" when started by it, else
-    // "kestro-render"; messages begin with it and the command.
-    std::string program;
+  // How the user named the program: "kestro" when started by it, else
+  // "kestro-render"; messages begin with it and the command.
+  std::string program;
 };
 
 using RenderAction = std::function<int()>;
 using RenderCommandSetup = RenderAction (*)(CLI::App& command, const RenderContext& context);
 
 struct RenderCommand {
-    const char* name;
-    const char* description;
-    RenderCommandSetup setup;
+  const char* name;
+  const char* description;
+  RenderCommandSetup setup;
 };
 
 // Registers a command while the program starts (a namespace-scope object in
 // the command's file).
 class RenderCommandRegistration {
-public:
-    explicit RenderCommandRegistration(const RenderCommand& command);
+ public:
+  explicit RenderCommandRegistration(const RenderCommand& command);
 };
 
 // Every registered command, by name.
 std::vector<RenderCommand> RenderCommands();
 
-} // namespace kestro::render
+}  // namespace kestro::render

@@ -41,6 +41,19 @@ QImage DrawPicture(const TGraphPlot& graph, QSize size, int ppi)
     return image;
 }
 
+bool PdfFacts::HasPageSize(int widthPt, int heightPt) const
+{
+    return bytes.contains(QStringLiteral("/MediaBox [0 0 %1.000000 %2.000000]").arg(widthPt).arg(heightPt).toLatin1());
+}
+
+bool PdfFacts::HasTitle(const QString& title) const
+{
+    QByteArray entry("/Title (\xfe\xff");
+    for (QChar c : title)
+        entry.append(static_cast<char>(c.unicode() >> 8)).append(static_cast<char>(c.unicode() & 0xff));
+    return bytes.contains(entry + ')');
+}
+
 bool ImageDifference::Within(const PictureTolerance& tolerance) const
 {
     return sameSize && differing <= static_cast<long long>(tolerance.share * static_cast<double>(pixels));

@@ -4,7 +4,9 @@
 // comparison of two images within a tolerance (anti-aliased text differs
 // slightly between font renderer versions).
 
+#include <QByteArray>
 #include <QImage>
+#include <QString>
 #include <QSize>
 #include <string>
 
@@ -22,6 +24,18 @@ void FillDepthGraph(TGraphPlot& graph);
 // The graph drawn as a picture (legend box, printer patterns) at its full
 // ranges into a white RGB image whose dots per metre say `ppi`.
 QImage DrawPicture(const TGraphPlot& graph, QSize size, int ppi);
+
+// What a printed PDF file tells of itself: its pages ("/Type /Page"
+// entries), whether its page is `widthPt` x `heightPt` points, and whether
+// its document title is `title` (written as UTF-16 with a byte order mark).
+struct PdfFacts {
+    explicit PdfFacts(const QByteArray& pdf) : bytes(pdf) {}
+    bool IsPdf() const { return bytes.startsWith("%PDF-"); }
+    int Pages() const { return static_cast<int>(bytes.count("/Type /Page\n")); }
+    bool HasPageSize(int widthPt, int heightPt) const;
+    bool HasTitle(const QString& title) const;
+    QByteArray bytes;
+};
 
 struct PictureTolerance {
     int channel; // a pixel differs when a channel differs by more than this

@@ -64,7 +64,7 @@ private slots:
     void plotMenuChoicesSetTheGraph_data();
     void plotMenuChoicesSetTheGraph();
     void plotMenuCurveItemsToggleTheCurves();
-    void itemsOfPrintingAndDialogsAreThereDoingNothing();
+    void itemsOfPrintingAndDialogsChangeNothingWhenNobodyAnswers();
     void legendFontFollowsTheFontSize();
     void pictureLegendKeepsTheWindowLegendsPlace();
     void nothingHappensInAWindowBelowAnInch();
@@ -378,7 +378,7 @@ void TestPlotForm::plotMenuCurveItemsToggleTheCurves()
     QCOMPARE(form_->Canvas()->Layout().Plot.Right, kPlot.Right - 96); // the strip takes an inch
 }
 
-void TestPlotForm::itemsOfPrintingAndDialogsAreThereDoingNothing()
+void TestPlotForm::itemsOfPrintingAndDialogsChangeNothingWhenNobodyAnswers()
 {
     for (QAction* item : {form_->GraphTitleAction(), form_->EditLegendAction(), form_->ActiveCurvesAction(),
                           form_->PrintAction(), form_->PageSetupAction(), form_->SaveToDiskAction()}) {

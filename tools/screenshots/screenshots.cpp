@@ -27,6 +27,10 @@
 #include <memory>
 
 #include "AboutBox.h"
+#include "ActiveLinesDialog.h"
+#include "GraphCaptionDialog.h"
+#include "LineNamesDialog.h"
+#include "PictureSizeDialog.h"
 #include "FileDialogs.h"
 #include "Launcher.h"
 #include "MainForm.h"
@@ -36,6 +40,7 @@
 #include "PlotForm.h"
 #include "PlotMenu.h"
 #include "ProjectTableNotes.h"
+#include "SideView.h"
 #include "SoilDataDialog.h"
 #include "SoilLayersDialog.h"
 
@@ -197,6 +202,27 @@ QImage PlotMenuShot() {
   return image;
 }
 
+// A dialog of the graph window, shown on its own over a graph of the project.
+QImage GraphDialogShot(const std::function<QDialog*(TGraphPlot&)>& make) {
+  GraphScene scene(&ProjectGraphs::pltSkin);
+  std::unique_ptr<QDialog> dialog(make(scene.form->Project().Graphs().pltSkin));
+  dialog->show();
+  Settle();
+  return dialog->grab().toImage();
+}
+
+// The soil-pile profile of the golden project, opened from its menu item.
+QImage SideViewShot() {
+  GraphScene scene(&ProjectGraphs::pltSkin);
+  scene.form->Actions().CompViewProfile->trigger();
+  Settle();
+  QMdiSubWindow* window = scene.form->MdiArea()->activeSubWindow();
+  if (window == nullptr || qobject_cast<TDlgSideView*>(window->widget()) == nullptr) return {};
+  window->resize(420, 520);
+  Settle();
+  return window->grab().toImage();
+}
+
 // The English example project (sand over clay over sand), in SI units when asked.
 std::unique_ptr<TMainForm> ExampleWindow(bool si) {
   auto form = MainWindow(QStringLiteral(KESTRO_EXAMPLES "/pipe-sand-over-clay-english.ks6d"));
@@ -275,6 +301,15 @@ const std::vector<Shot> kShots = {
     GraphWindow("graph-t-z", &ProjectGraphs::pltTZcurves),
     GraphWindow("graph-extra-t-z", &ProjectGraphs::PltExtraTZ),
     {"graph-plot-menu", PlotMenuShot},
+    {"graph-legend-dialog",
+     [] { return GraphDialogShot([](TGraphPlot& g) { return new TfrmLineNames(TLineNames(g)); }); }},
+    {"graph-active-curves-dialog",
+     [] { return GraphDialogShot([](TGraphPlot& g) { return new TfrmActiveLines(TActiveLines(g)); }); }},
+    {"graph-caption-dialog",
+     [] { return GraphDialogShot([](TGraphPlot& g) { return new TfrmGraphCaption(g.Caption, g.CaptionOnTop); }); }},
+    {"graph-save-attributes-dialog",
+     [] { return GraphDialogShot([](TGraphPlot&) { return new TdlgFormat(TPictureSize{}); }); }},
+    {"soil-pile-profile", SideViewShot},
     {"soil-layers-english", [] { return SoilLayersShot(false); }},
     {"soil-layers-si", [] { return SoilLayersShot(true); }},
     {"soil-data-sand-english", [] { return SoilDataShot(0, false); }},

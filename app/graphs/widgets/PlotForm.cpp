@@ -5,6 +5,7 @@
 #include "GraphPlot.h"
 #include "PlotCanvas.h"
 #include "PlotLegend.h"
+#include "PlotCommands.h"
 #include "PlotMenu.h"
 
 #include <QMenu>
@@ -37,6 +38,7 @@ TPlotForm::TPlotForm(TGraphPlot& graph, QWidget* parent) :
     layout->setMenuBar(menuBar_);
     layout->addWidget(canvas_);
     menu_ = new TPlotMenu(graph_, *menuBar_->addMenu(QStringLiteral("&Plot")));
+    commands_ = new TPlotCommands(*this);
 
     connect(canvas_, &TPlotCanvas::CursorMoved, this, &TPlotForm::CursorMoved);
     connect(canvas_, &TPlotCanvas::Resized, this, [this] {
@@ -92,14 +94,19 @@ void TPlotForm::CaptionChanged()
 
 void TPlotForm::CursorMoved(double x, double y) { setWindowTitle(CursorCaption(graph_.Caption, x, y)); }
 
-void TPlotForm::PaintPicture(QPainter& painter, const QRect& page, int ppi) const
+TGraphView TPlotForm::PictureView() const
 {
     TGraphView picture = view_;
     if (canvas_->width() > 0 && canvas_->height() > 0) {
         picture.LegendPlace = QPointF(static_cast<double>(legend_->x()) / canvas_->width(),
                                       static_cast<double>(legend_->y()) / canvas_->height());
     }
-    PaintGraph(painter, page, ppi, graph_, picture, GraphMedium::Picture);
+    return picture;
+}
+
+void TPlotForm::PaintPicture(QPainter& painter, const QRect& page, int ppi) const
+{
+    PaintGraph(painter, page, ppi, graph_, PictureView(), GraphMedium::Picture);
 }
 
 } // namespace kestro

@@ -7,8 +7,8 @@
 // is shown.
 //
 // What the graph's dialogs, printing and pictures connect to:
-//  - the items GraphTitleAction() ... SaveToDiskAction() of the Plot menu
-//    (present and doing nothing until connected);
+//  - the items GraphTitleAction() ... SaveToDiskAction() of the Plot menu,
+//    carried out by TPlotCommands (Commands());
 //  - PaintPicture draws the graph as a printed or saved picture, on any
 //    device, at the window's zoom and with the legend where the window has it;
 //  - after a dialog changed the graph: CurvesChanged (names, listed curves)
@@ -28,6 +28,7 @@ class TGraphPlot;
 class TPlotCanvas;
 class TPlotLegend;
 class TPlotMenu;
+class TPlotCommands;
 
 class TPlotForm : public QWidget {
     Q_OBJECT
@@ -40,6 +41,8 @@ public:
     TPlotCanvas* Canvas() const { return canvas_; }
     TPlotLegend* Legend() const { return legend_; }
     TPlotMenu* PlotMenu() const { return menu_; }
+    // The dialogs, printing and pictures of the Plot menu.
+    TPlotCommands* Commands() const { return commands_; }
 
     QAction* GraphTitleAction() const;
     QAction* EditLegendAction() const;
@@ -58,6 +61,9 @@ public:
     // with `ppi` pixels per inch: the window's shown ranges, its legend as a
     // box at the legend's place relative to the window.
     void PaintPicture(QPainter& painter, const QRect& page, int ppi) const;
+    // The view a printed or saved picture shows: the window's shown ranges
+    // and its legend's place relative to the window.
+    TGraphView PictureView() const;
 
     QSize sizeHint() const override;
 
@@ -72,6 +78,7 @@ private:
     TPlotCanvas* canvas_;
     TPlotLegend* legend_;
     TPlotMenu* menu_;
+    TPlotCommands* commands_;
     bool legendPlaced_ = false; // put in the plot's corner at the first layout
 };
 
