@@ -14,6 +14,7 @@
 #include "methods/cpt_methods.h"
 #include "methods/discrete_model.h"
 #include "methods/fhwa.h"
+#include "methods/filled_later.h"
 #include "methods/revised_lambda.h"
 #include "methods/tip_pipeline.h"
 #include "methods/usace.h"
@@ -35,7 +36,7 @@ MethodResult& resultOf(MethodResults& all, Method m) { return all[static_cast<si
 // on bearing of the segment that begins at L(k).
 void applyBearingFactor(const DiscreteModel& model, MethodResult& result) {
   const auto& tip = result.tipResult.tip;
-  result.endBearing.assign(tip.size(), 0.0);
+  result.endBearing = filledLater(tip.size());
   for (size_t k = 0; k < tip.size(); ++k)
     result.endBearing[k] = tip[k] * model.segment(model.segmentBeginningAt(static_cast<int>(k)))[kLrfdBearing];
 }
@@ -51,22 +52,25 @@ class CapacityPasses {
  public:
   explicit CapacityPasses(RunContext& run) : run_(run), in_(run.input), profile_(run.input.points) {}
 
+  // Each pass works on the model as built: the methods of a pass may change
+  // it (a missing K, a stress below its floor). The second pass takes a copy
+  // of the model built for the first, before the first changed it (building
+  // it again from the snapped profile gives the same model, at more cost).
   int execute() {
-    for (int pass = 1; pass <= 2; ++pass) {
-      DiscreteModel model;
-      model.build(in_, profile_);
-      const PrintGrid grid = makePrintGrid(model.lastStep() + 1, in_.printEvery);
-      if (pass == 1) {
-        fhwaPipelineMarks_ = tipMarksBeforeFhwa(model);
-        writePlotHeader(run_.plot, plottedMethodCount(model), grid.rows(), in_);
-        userMethod(model, grid);
-        firstPassMethods(model, grid);
-      } else {
-        secondPassMethods(model, grid);
-        return loadTransfer(model, grid);
-      }
-    }
-    return kStatusOk;
+    DiscreteModel model;
+    model.build(in_, profile_);
+    DiscreteModel secondPassModel = model;
+    const TipZones zones(in_, model);  // the same for both models
+    zones_ = &zones;
+    const PrintGrid grid = makePrintGrid(model.lastStep() + 1, in_.printEvery);
+    MethodTables tables(run_.report, run_.plot, in_, run_.labels, grid);
+    fhwaPipelineMarks_ = tipMarksBeforeFhwa(model);
+    writePlotHeader(run_.plot, plottedMethodCount(model), grid.rows(), in_);
+    userMethod(model, tables);
+    firstPassMethods(model, tables);
+
+    secondPassMethods(secondPassModel, tables);
+    return loadTransfer(secondPassModel, grid);
   }
 
  private:
@@ -78,7 +82,7 @@ class CapacityPasses {
   std::vector<int> tipMarksBeforeFhwa(const DiscreteModel& model) const {
     const MethodResult none;
     FhwaTipRules fhwa(in_, none);
-    return runTipPipeline(in_, model, fhwa).mark;
+    return runTipPipeline(in_, model, fhwa, *zones_).mark;
   }
 
   bool willBeReported(Method m, const DiscreteModel& model) const {
@@ -94,31 +98,31 @@ class CapacityPasses {
     return count;
   }
 
-  void report(Method m, const PrintGrid& grid) {
+  void report(Method m, MethodTables& tables) {
     const MethodResult& r = results_[static_cast<size_t>(m)];
     if (!in_.selected(m) || !r.computed) return;
-    writeMethodOutput(run_.report, run_.plot, in_, run_.labels, m, r, grid);
+    tables.write(m, r);
   }
 
   void finish(const DiscreteModel& model, MethodResult& r, TipRules& rules) {
-    r.tipResult = runTipPipeline(in_, model, rules);
+    r.tipResult = runTipPipeline(in_, model, rules, *zones_);
     applyBearingFactor(model, r);
   }
 
-  void userMethod(const DiscreteModel& model, const PrintGrid& grid) {
+  void userMethod(const DiscreteModel& model, MethodTables& tables) {
     if (userComputed_ || !hasUserUnitValues(model)) return;
     userComputed_ = true;
     MethodResult& r = resultOf(results_, Method::UserSpecified);
     computeUserMethod(in_, model, r);
     if (in_.isTension()) {
       UserTipRules rules;
-      r.tipResult = runTipPipeline(in_, model, rules);
+      r.tipResult = runTipPipeline(in_, model, rules, *zones_);
     }
     applyBearingFactor(model, r);
-    report(Method::UserSpecified, grid);
+    report(Method::UserSpecified, tables);
   }
 
-  void firstPassMethods(DiscreteModel& model, const PrintGrid& grid) {
+  void firstPassMethods(DiscreteModel& model, MethodTables& tables) {
     MethodResult& fhwa = resultOf(results_, Method::Fhwa);
     computeFhwaShaftFriction(in_, model, fhwa, fhwaPipelineMarks_);
     FhwaTipRules fhwaRules(in_, fhwa);
@@ -134,30 +138,31 @@ class CapacityPasses {
     LambdaTipRules lambdaRules(in_);
     finish(model, lambda, lambdaRules);
 
-    for (Method m : {Method::Fhwa, Method::Usace, Method::Lambda}) report(m, grid);
+    for (Method m : {Method::Fhwa, Method::Usace, Method::Lambda}) report(m, tables);
   }
 
-  void secondPassMethods(DiscreteModel& model, const PrintGrid& grid) {
+  void secondPassMethods(DiscreteModel& model, MethodTables& tables) {
     MethodResult& api = resultOf(results_, Method::Api);
     computeApiShaftFriction(in_, model, api);
     ApiTipRules apiRules(in_, api);
     finish(model, api, apiRules);
-    report(Method::Api, grid);
+    report(Method::Api, tables);
 
     if (in_.offshoreMethods != 1) return;
-    using Routine = void (*)(const EngineInput&, DiscreteModel&, CptLookup&, MethodResult&, ReportNotes&);
-    const std::array<std::pair<Method, Routine>, 4> coneMethods = {{{Method::Ngi, computeNgiShaftFriction},
-                                                                    {Method::IcpMtd, computeIcpMtdShaftFriction},
-                                                                    {Method::Fugro, computeFugroShaftFriction},
-                                                                    {Method::Uwa, computeUwaShaftFriction}}};
-    for (const auto& [method, routine] : coneMethods) {
+    ClayRuleFrictions clayRules;  // ICP/MTD, Fugro and UWA share the clay rule
+    for (Method method : {Method::Ngi, Method::IcpMtd, Method::Fugro, Method::Uwa}) {
       MethodResult& r = resultOf(results_, method);
       ReportNotes notes;
-      routine(in_, model, run_.cpt, r, notes);
+      switch (method) {
+        case Method::Ngi: computeNgiShaftFriction(in_, model, run_.cpt, r, notes); break;
+        case Method::IcpMtd: computeIcpMtdShaftFriction(in_, model, run_.cpt, r, notes, clayRules); break;
+        case Method::Fugro: computeFugroShaftFriction(in_, model, run_.cpt, r, notes, clayRules); break;
+        default: computeUwaShaftFriction(in_, model, run_.cpt, r, notes, clayRules); break;
+      }
       for (const auto& line : notes) run_.report.line(line);
       CptTipRules rules(methodInfo(method).pipelineIndex, in_, run_.cpt, r);
       finish(model, r, rules);
-      report(method, grid);
+      report(method, tables);
     }
   }
 
@@ -188,6 +193,7 @@ class CapacityPasses {
   MethodResults results_;
   bool userComputed_ = false;
   std::vector<int> fhwaPipelineMarks_;
+  const TipZones* zones_ = nullptr;  // of the run's models, while execute() runs
   UsaceCriticalDepth usaceDepth_;
 };
 

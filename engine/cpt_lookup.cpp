@@ -1,6 +1,9 @@
 #include "cpt_lookup.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 
 namespace kestro {
 
@@ -20,10 +23,19 @@ size_t CptLookup::firstPointAtOrBelow(double z) const {
 }
 
 double CptLookup::qcAtDepth(double z) {
+  if (profile_.depth.empty()) return last_;
+  // With points the answer depends on the depth alone. A slot that holds
+  // another depth (or none: NaN equals nothing) is taken over.
+  if (remembered_.empty()) remembered_.assign(size_t{1} << kRememberedBits, {std::nan(""), 0.0});
+  Remembered& slot = remembered_[(std::bit_cast<std::uint64_t>(z) * 0x9E3779B97F4A7C15ULL) >> (64 - kRememberedBits)];
+  if (slot.z != z) slot = {z, interpolated(z)};
+  return last_ = slot.qc;
+}
+
+double CptLookup::interpolated(double z) {
   const auto& depth = profile_.depth;
   const auto& qc = profile_.qc;
   const size_t n = depth.size();
-  if (n == 0) return last_;
   if (z <= depth[0]) return last_ = qc[0];
   const size_t k = firstPointAtOrBelow(z);
   if (k == n) return last_ = qc[n - 1];

@@ -1,5 +1,7 @@
 #pragma once
 // Cone resistance by depth from the CPT data file.
+#include <vector>
+
 #include "engine_input.h"
 
 namespace kestro {
@@ -20,10 +22,20 @@ class CptLookup {
 
  private:
   size_t firstPointAtOrBelow(double z) const;
+  double interpolated(double z);
+
+  // The methods ask for the same depths (the segment tops) again and again:
+  // the answers are remembered by depth, a few hundred at a time.
+  struct Remembered {
+    double z;
+    double qc;
+  };
+  static constexpr int kRememberedBits = 10;
 
   const CptProfile& profile_;
   mutable size_t hint_ = 1;  // the point found last: the segments ask from the top down
   double last_ = 0.0;
+  std::vector<Remembered> remembered_;  // by a hash of the depth; empty until the first answer
 };
 
 }  // namespace kestro

@@ -1,202 +1,81 @@
 #include "fixed_format.h"
 
-#include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
-#include <vector>
+
+#include "fixed_fast_route.h"
 
 namespace kestro::fmt {
+
+std::int64_t fast::roundAtTie(double magnitude, int scale) {
+  if (scale < -kExactPowers || scale > kExactPowers) return -1;
+  const double t = scaledByPowerOfTen(magnitude, scale);
+  if (!(t < kLimit)) return -1;
+  // The residual of the scaling, formed without rounding by a fused
+  // multiply-add: zero exactly when t is the scaled value itself.
+  const double power = kPowersOfTen[static_cast<size_t>(scale < 0 ? -scale : scale)];
+  const double residual = scale >= 0 ? std::fma(magnitude, power, -t) : std::fma(t, power, -magnitude);
+  if (residual != 0.0) return -1;
+  const auto whole = static_cast<std::int64_t>(t);
+  return whole + (t - static_cast<double>(whole) >= 0.5 ? 1 : 0);
+}
+
 namespace {
 
-// Powers of ten a double holds exactly, and as integers.
-constexpr int kExactPowers = 22;
-constexpr std::array<double, kExactPowers + 1> kPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                               1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr std::array<std::uint64_t, 20> kIntegerPowersOfTen = {1ULL,
-                                                               10ULL,
-                                                               100ULL,
-                                                               1000ULL,
-                                                               10000ULL,
-                                                               100000ULL,
-                                                               1000000ULL,
-                                                               10000000ULL,
-                                                               100000000ULL,
-                                                               1000000000ULL,
-                                                               10000000000ULL,
-                                                               100000000000ULL,
-                                                               1000000000000ULL,
-                                                               10000000000000ULL,
-                                                               100000000000000ULL,
-                                                               1000000000000000ULL,
-                                                               10000000000000000ULL,
-                                                               100000000000000000ULL,
-                                                               1000000000000000000ULL,
-                                                               10000000000000000000ULL};
-
-// The fast route: a value scaled to an integer below 2^52, whose fraction a
-// double then holds exactly, with at most 15 digits in the field.
-constexpr double kFastLimit = 4503599627370496.0;  // 2^52
-constexpr int kFastDigits = 15;
+using fast::kDigitPairs;
 
 // A wide field too narrow for its value falls back to the field of this
 // width (a fixed-point value can need 309 digits).
 constexpr int kWideFixedWidth = 400;
 constexpr int kWideExponentWidth = 40;
 
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-// Writes two digits of n < 100 at p.
-void pairAt(char* p, unsigned n) { std::memcpy(p, kDigitPairs + 2 * n, 2); }
-
-// Writes exactly `count` digits of n (leading zeros as needed, higher digits
-// dropped) so that they end just before `end`; returns where they begin.
-// Unsigned is 32 or 64 bits: the narrower arithmetic is cheaper. The counts of
-// the report's and plot file's fields (1 to 4) are written without a loop.
-template <typename Unsigned>
-[[gnu::always_inline]] inline char* digitsBefore(char* end, Unsigned n, int count) {
-  switch (count) {
-    case 0: return end;
-    case 1: end[-1] = static_cast<char>('0' + n % 10); return end - 1;
-    case 2: pairAt(end - 2, static_cast<unsigned>(n % 100)); return end - 2;
-    case 3:
-      pairAt(end - 2, static_cast<unsigned>(n % 100));
-      end[-3] = static_cast<char>('0' + n / 100 % 10);
-      return end - 3;
-    case 4:
-      pairAt(end - 2, static_cast<unsigned>(n % 100));
-      pairAt(end - 4, static_cast<unsigned>(n / 100 % 100));
-      return end - 4;
-    default: break;
-  }
-  for (; count >= 2; count -= 2) {
-    const Unsigned higher = n / 100;
-    end -= 2;
-    pairAt(end, static_cast<unsigned>(n - higher * 100));
-    n = higher;
-  }
-  if (count == 1) *--end = static_cast<char>('0' + n % 10);
-  return end;
-}
-
-// Writes the digits of n (one for 0) so that they end just before `end`;
-// returns where they begin.
-template <typename Unsigned>
-char* allDigitsBefore(char* end, Unsigned n) {
-  while (n >= 100) {
-    const Unsigned higher = n / 100;
-    end -= 2;
-    pairAt(end, static_cast<unsigned>(n - higher * 100));
-    n = higher;
-  }
-  if (n >= 10) {
-    end -= 2;
-    pairAt(end, static_cast<unsigned>(n));
-  } else {
-    *--end = static_cast<char>('0' + n);
-  }
-  return end;
-}
-
-// The integer digits of `whole`, a point and `decimals` digits of `fraction`,
-// ending before `end`.
-template <typename Unsigned>
-char* fixedDigitsBefore(char* end, Unsigned whole, Unsigned fraction, int decimals) {
-  char* p = digitsBefore(end, fraction, decimals);
-  *--p = '.';
-  return allDigitsBefore(p, whole);
-}
-
 // Number of decimal digits of n (1 for 0).
 int decimalDigits(std::uint64_t n) {
   int digits = 1;
-  while (digits < 20 && n >= kIntegerPowersOfTen[static_cast<size_t>(digits)]) ++digits;
+  while (digits < 20 && n >= fast::kIntegerPowersOfTen[static_cast<size_t>(digits)]) ++digits;
   return digits;
 }
 
-// A field of `width` blanks at `dest`, written eight at a time: up to seven
-// characters beyond the field are written too, which the caller allows.
-void blankField(char* dest, int width) {
-  constexpr std::uint64_t kEightBlanks = 0x2020202020202020ULL;
-  switch ((width + 7) / 8) {
-    case 3: std::memcpy(dest + 16, &kEightBlanks, 8); [[fallthrough]];
-    case 2: std::memcpy(dest + 8, &kEightBlanks, 8); [[fallthrough]];
-    case 1: std::memcpy(dest, &kEightBlanks, 8); [[fallthrough]];
-    case 0: return;
-    default: std::memset(dest, ' ', static_cast<size_t>(width));
+// The decimal expansion of a finite magnitude as std::to_chars writes it in
+// `format`, of which the first `exactDecimals` digits after the point are
+// those of the exact binary value, cut and not rounded. Every double has a
+// finite expansion (at most 1074 decimals, 767 significant digits), which
+// std::to_chars writes exactly at that precision, but that is long: the
+// expansion is first asked with a few guard digits more. Its rounding at the
+// last guard digit reaches the digits before the guard only by a carry through
+// a run of nines, which leaves the guard digits all zeros; while one of them is
+// not a zero, the digits before them are exact. Otherwise the whole expansion
+// is written.
+std::string exactExpansion(double magnitude, std::chars_format format, int exactDecimals) {
+  constexpr int kGuardDigits = 20;
+  constexpr int kAllDecimals = 1074;
+  constexpr size_t kRoom = 340;  // integer digits, point, exponent
+  std::string text(static_cast<size_t>(exactDecimals + kGuardDigits) + kRoom, '\0');
+  const char* end =
+      std::to_chars(text.data(), text.data() + text.size(), magnitude, format, exactDecimals + kGuardDigits).ptr;
+  const size_t guardFrom = text.find('.') + 1 + static_cast<size_t>(exactDecimals);
+  if (text.find_first_not_of('0', guardFrom) < guardFrom + kGuardDigits) {
+    text.resize(static_cast<size_t>(end - text.data()));
+    return text;
   }
-}
-
-// Rounds t ≥ 0 (below 2^52) to the nearest integer, ties away from zero, for
-// the exact value that t stands for. t is that value correctly rounded (one
-// multiplication or division by an exact power of ten), so it lies within one
-// unit in the last place of it: away from a tie the fraction of t decides.
-// Returns false when t lies too close to a tie to decide.
-bool roundOffTie(double t, std::uint64_t& rounded) {
-  const std::int64_t whole = static_cast<std::int64_t>(t);
-  const double fraction = t - static_cast<double>(whole);  // exact below 2^52
-  const double unitInLastPlace = t * 2.3e-16;              // at least one ulp of t
-  if (std::fabs(fraction - 0.5) <= unitInLastPlace) return false;
-  rounded = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
-  return true;
-}
-
-// Decimal exponent e with 10^(e−1) ≤ magnitude < 10^e, or one less, from the
-// binary exponent (floor(x·log10 2) as (x·78913) >> 18 holds for |x| < 1700).
-int decimalExponentGuess(double magnitude) {
-  const int binary = static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7ff) - 1023;
-  return ((binary * 78913) >> 18) + 1;
-}
-
-// magnitude × 10^scale, correctly rounded, or a negative number when the
-// power is not exact in a double.
-double scaledByPowerOfTen(double magnitude, int scale) {
-  if (scale >= 0 && scale <= kExactPowers) return magnitude * kPowersOfTen[static_cast<size_t>(scale)];
-  if (scale < 0 && -scale <= kExactPowers) return magnitude / kPowersOfTen[static_cast<size_t>(-scale)];
-  return -1.0;
-}
-
-// The `digits` significant digits of a positive finite magnitude, rounded,
-// and its exponent (magnitude ≈ 0.digits × 10^exponent) by the fast route;
-// false when that route cannot decide.
-bool fastSignificantDigits(double magnitude, int digits, std::uint64_t& rounded, int& exponent) {
-  if (digits < 1 || digits > kFastDigits || magnitude < 1e-290) return false;
-  const double upper = kPowersOfTen[static_cast<size_t>(digits)];
-  const double lower = kPowersOfTen[static_cast<size_t>(digits) - 1];
-  int e = decimalExponentGuess(magnitude);
-  double t = scaledByPowerOfTen(magnitude, digits - e);
-  if (t >= upper) t = scaledByPowerOfTen(magnitude, digits - ++e);
-  if (!(t >= lower * (1.0 - 1e-15) && t < upper) || !roundOffTie(t, rounded)) return false;
-  if (rounded == kIntegerPowersOfTen[static_cast<size_t>(digits)]) {  // 0.999..5 carries into a new digit
-    rounded /= 10;
-    ++e;
-  }
-  if (rounded < kIntegerPowersOfTen[static_cast<size_t>(digits) - 1]) return false;
-  exponent = e;
-  return true;
+  const int precision = exactDecimals > kAllDecimals ? exactDecimals : kAllDecimals;
+  text.assign(static_cast<size_t>(precision) + kRoom, '\0');
+  end = std::to_chars(text.data(), text.data() + text.size(), magnitude, format, precision).ptr;
+  text.resize(static_cast<size_t>(end - text.data()));
+  return text;
 }
 
 // The digits of a magnitude rounded to `decimals` places, ties away from
-// zero, from its exact decimal expansion (every double has a finite one of
-// at most 1074 decimals, which std::to_chars writes exactly at that
-// precision). The point is left out.
+// zero, decided on the exact binary value. The point is left out.
 std::string exactFixedDigits(double magnitude, int decimals) {
-  constexpr int kAllDecimals = 1074;
-  const int precision = decimals + 1 > kAllDecimals ? decimals + 1 : kAllDecimals;
-  std::vector<char> buf(static_cast<size_t>(precision) + 320);
-  const auto end =
-      std::to_chars(buf.data(), buf.data() + buf.size(), magnitude, std::chars_format::fixed, precision).ptr;
+  const std::string text = exactExpansion(magnitude, std::chars_format::fixed, decimals + 1);
+  const char* const end = text.data() + text.size();
   std::string digits;
   bool inFraction = false;
   int kept = 0;
   bool roundUp = false;
-  for (const char* p = buf.data(); p != end; ++p) {
+  for (const char* p = text.data(); p != end; ++p) {
     if (*p == '.') {
       inFraction = true;
       continue;
@@ -223,13 +102,12 @@ std::string exactFixedDigits(double magnitude, int decimals) {
 // places, ties away from zero, from its exact expansion; `exponent` such that
 // magnitude ≈ 0.digits × 10^exponent.
 std::string exactSignificantDigits(double magnitude, int digits, int& exponent) {
-  constexpr int kAllDigits = 770;  // a double has at most 767 significant decimal digits
-  const int precision = digits > kAllDigits ? digits : kAllDigits;
-  std::vector<char> buf(static_cast<size_t>(precision) + 16);
-  const auto end =
-      std::to_chars(buf.data(), buf.data() + buf.size(), magnitude, std::chars_format::scientific, precision).ptr;
+  // d.ddd…e±x: the digit before the point and `digits` after it are exact,
+  // the last of them deciding the rounding.
+  const std::string text = exactExpansion(magnitude, std::chars_format::scientific, digits);
+  const char* const end = text.data() + text.size();
   std::string all;
-  const char* p = buf.data();
+  const char* p = text.data();
   for (; p != end && *p != 'e'; ++p)
     if (*p != '.') all.push_back(*p);
   int decimalExponent = 0;
@@ -334,8 +212,8 @@ void appendExactExponent(std::string& out, double value, int width, int digits, 
 // exact one.
 template <typename Fast, typename Exact>
 void appendField(std::string& out, int width, Fast fast, Exact exact) {
-  char field[72];
-  if (width > 0 && width + 8 <= static_cast<int>(sizeof field) && fast(field)) {
+  char field[fast::kWidestField + 8];
+  if (fast(field)) {
     out.append(field, static_cast<size_t>(width));
     return;
   }
@@ -343,47 +221,6 @@ void appendField(std::string& out, int width, Fast fast, Exact exact) {
 }
 
 }  // namespace
-
-bool writeFixedField(char* dest, double value, int width, int decimals) {
-  if (decimals < 0 || decimals > kFastDigits) return false;
-  const double scaled = std::fabs(value) * kPowersOfTen[static_cast<size_t>(decimals)];
-  std::uint64_t rounded = 0;
-  if (!(scaled < kFastLimit) || !roundOffTie(scaled, rounded)) return false;  // also NaN and infinities
-  const std::uint64_t unit = kIntegerPowersOfTen[static_cast<size_t>(decimals)];
-  const std::uint64_t whole = rounded / unit;
-  const std::uint64_t fraction = rounded - whole * unit;
-  const bool negative = std::signbit(value) && rounded != 0;
-  const int wholeRoom = width - decimals - 1 - (negative ? 1 : 0);  // integer digits the field can take
-  if (wholeRoom < 1 || (wholeRoom < 20 && whole >= kIntegerPowersOfTen[static_cast<size_t>(wholeRoom)])) return false;
-  blankField(dest, width);
-  char* p = rounded <= 0xffffffffULL ? fixedDigitsBefore<std::uint32_t>(dest + width, static_cast<std::uint32_t>(whole),
-                                                                        static_cast<std::uint32_t>(fraction), decimals)
-                                     : fixedDigitsBefore<std::uint64_t>(dest + width, whole, fraction, decimals);
-  if (negative) p[-1] = '-';
-  return true;
-}
-
-bool writeExponentField(char* dest, double value, int width, int digits) {
-  const double magnitude = std::fabs(value);
-  std::uint64_t rounded = 0;
-  int exponent = 0;
-  if (magnitude != 0.0 && !(std::isfinite(magnitude) && fastSignificantDigits(magnitude, digits, rounded, exponent)))
-    return false;
-  const int absExponent = exponent < 0 ? -exponent : exponent;
-  const bool negative = std::signbit(value) && magnitude != 0.0;
-  if (absExponent > 99 || digits < 1 || (negative ? 1 : 0) + 2 + digits + 4 > width) return false;
-  blankField(dest, width);
-  char* p = dest + width - 2;
-  std::memcpy(p, kDigitPairs + 2 * absExponent, 2);
-  *--p = exponent < 0 ? '-' : '+';
-  *--p = 'E';
-  p = rounded <= 0xffffffffULL ? digitsBefore<std::uint32_t>(p, static_cast<std::uint32_t>(rounded), digits)
-                               : digitsBefore<std::uint64_t>(p, rounded, digits);
-  *--p = '.';
-  *--p = '0';
-  if (negative) p[-1] = '-';
-  return true;
-}
 
 void appendI(std::string& out, long long value, int width, int minDigits) {
   const bool negative = value < 0;
@@ -393,7 +230,7 @@ void appendI(std::string& out, long long value, int width, int minDigits) {
   char* end = buf + sizeof buf;
   const int shown = minDigits > 40 ? 40 : minDigits;
   const int digits = decimalDigits(magnitude);
-  char* begin = digitsBefore<std::uint64_t>(end, magnitude, digits > shown ? digits : shown);
+  char* begin = fast::digitsBefore<std::uint64_t>(end, magnitude, digits > shown ? digits : shown);
   if (negative) *--begin = '-';
   if (end - begin > width) return appendStars(out, width);
   appendPadded(out, std::string_view(begin, static_cast<size_t>(end - begin)), width);
@@ -401,25 +238,25 @@ void appendI(std::string& out, long long value, int width, int minDigits) {
 
 void appendF(std::string& out, double value, int width, int decimals) {
   appendField(
-      out, width, [&](char* field) { return writeFixedField(field, value, width, decimals); },
+      out, width, [&](char* field) { return fast::fixedField(field, value, width, decimals); },
       [&] { appendExactFixed(out, value, width, decimals, false); });
 }
 
 void appendE(std::string& out, double value, int width, int digits) {
   appendField(
-      out, width, [&](char* field) { return writeExponentField(field, value, width, digits); },
+      out, width, [&](char* field) { return fast::exponentField(field, value, width, digits); },
       [&] { appendExactExponent(out, value, width, digits, false); });
 }
 
 void appendWideF(std::string& out, double value, int width, int decimals) {
   appendField(
-      out, width, [&](char* field) { return writeFixedField(field, value, width, decimals); },
+      out, width, [&](char* field) { return fast::fixedField(field, value, width, decimals); },
       [&] { appendExactFixed(out, value, width, decimals, true); });
 }
 
 void appendWideE(std::string& out, double value, int width, int digits) {
   appendField(
-      out, width, [&](char* field) { return writeExponentField(field, value, width, digits); },
+      out, width, [&](char* field) { return fast::exponentField(field, value, width, digits); },
       [&] { appendExactExponent(out, value, width, digits, true); });
 }
 
@@ -465,6 +302,18 @@ std::string wideE(double value, int width, int digits) {
 std::string X(int count) { return std::string(static_cast<size_t>(count > 0 ? count : 0), ' '); }
 
 std::string repeat(char c, int count) { return std::string(static_cast<size_t>(count > 0 ? count : 0), c); }
+
+std::string exactF(double value, int width, int decimals, bool wide) {
+  std::string s;
+  appendExactFixed(s, value, width, decimals, wide);
+  return s;
+}
+
+std::string exactE(double value, int width, int digits, bool wide) {
+  std::string s;
+  appendExactExponent(s, value, width, digits, wide);
+  return s;
+}
 
 std::string A(std::string_view text, int width) {
   std::string s;

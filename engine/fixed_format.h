@@ -11,8 +11,9 @@
 // depends on the process locale: the decimal separator is always ".".
 //
 // The append forms write a field at the end of a line under construction
-// (see FixedLine) without any allocation of their own; the forms returning a
-// string build one field alone.
+// without any allocation of their own; the forms returning a string build one
+// field alone. Writers of many rows use FixedLine (fixed_line.h), which writes
+// the common fields by the inline fast route of fixed_fast_route.h.
 #include <string>
 #include <string_view>
 
@@ -31,16 +32,6 @@ void appendWideE(std::string& out, double value, int width, int digits);
 // Text field Aw: the text cut or blank-padded to w characters.
 void appendA(std::string& out, std::string_view text, int width);
 
-// The common case of Fw.d and Ew.d, for writers of many rows: writes exactly
-// `width` characters at `dest` and returns true when the value, rounded by
-// the fast route, fits its field with its leading zero; otherwise returns
-// false and the field must be appended by the forms above (a tie to decide on
-// the exact value, a number too large or too small, a field too narrow).
-// Precondition: `dest` has room for width + 8 characters (blanks are
-// written eight at a time; what lies beyond the field is left undefined).
-bool writeFixedField(char* dest, double value, int width, int decimals);
-bool writeExponentField(char* dest, double value, int width, int digits);
-
 std::string I(long long value, int width);
 std::string I(long long value, int width, int minDigits);
 std::string F(double value, int width, int decimals);
@@ -50,6 +41,12 @@ std::string repeat(char c, int count);
 std::string wideF(double value, int width, int decimals);
 std::string wideE(double value, int width, int digits);
 std::string A(std::string_view text, int width);
+
+// Fw.d and Ew.d (with `wide`, as wideF and wideE) by the exact route alone,
+// from the exact decimal expansion of the value: what the fast route must
+// write wherever it writes a field.
+std::string exactF(double value, int width, int decimals, bool wide = false);
+std::string exactE(double value, int width, int digits, bool wide = false);
 
 // An integer of a header or count line: one blank-led field of 12 columns, the
 // layout the reader splits on blanks.

@@ -1,9 +1,11 @@
 #include "free_format_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "input_error.h"
@@ -12,22 +14,13 @@
 namespace kestro {
 namespace {
 
-bool isSeparator(char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r'; }
+constexpr std::array<bool, 256> kSeparators = [] {
+  std::array<bool, 256> table{};
+  for (const unsigned char c : {' ', '\t', ',', '\r'}) table[c] = true;
+  return table;
+}();
 
-// The lines of the text without their line ends (LF, or CR LF).
-std::vector<std::string_view> splitLines(std::string_view content) {
-  std::vector<std::string_view> lines;
-  size_t start = 0;
-  while (start < content.size()) {
-    size_t end = content.find('\n', start);
-    if (end == std::string_view::npos) end = content.size();
-    std::string_view line = content.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    start = end + 1;
-  }
-  return lines;
-}
+bool isSeparator(char c) { return kSeparators[static_cast<unsigned char>(c)]; }
 
 std::string upper(std::string_view s) {
   std::string out(s);
@@ -36,60 +29,68 @@ std::string upper(std::string_view s) {
   return out;
 }
 
-}  // namespace
+constexpr int kExactPowers = 22;
+constexpr double kPowers[kExactPowers + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-namespace {
+bool isDigit(char c) { return static_cast<unsigned>(c - '0') <= 9; }
 
-// The common short numbers of the files, [-]digits[.digits][E[±]digits] with
-// at most 15 significant digits and a power of ten a double holds exactly:
-// one multiplication or division of two exact doubles rounds the value
-// correctly, as std::from_chars would. False for every other word, which the
-// general parser then decides on.
-bool parseShortReal(std::string_view word, double& value) {
-  static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  size_t i = 0;
-  const bool negative = i < word.size() && word[i] == '-';
-  if (negative) ++i;
-  std::uint64_t mantissa = 0;
-  int significant = 0, scale = 0, digits = 0;
-  bool point = false;
-  for (; i < word.size(); ++i) {
-    const char c = word[i];
-    if (c == '.' && !point) {
-      point = true;
-    } else if (c >= '0' && c <= '9') {
-      ++digits;
-      if (mantissa == 0 && c == '0') {
-        if (point) --scale;  // leading zeros after the point only scale
-        continue;
-      }
-      if (++significant > 15) return false;
-      mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-      if (point) --scale;
-    } else {
-      break;
-    }
+// Appends the digits at p to the mantissa; returns where they end.
+const char* digitsInto(const char* p, std::uint64_t& mantissa) {
+  for (unsigned d; (d = static_cast<unsigned>(*p) - '0') <= 9; ++p) mantissa = mantissa * 10 + d;
+  return p;
+}
+
+// The common short numbers of the files, [-]digits[.digits][E[±]digits] of
+// at most 16 characters before the exponent, at most 15 significant digits
+// and a power of ten a double holds exactly: one multiplication or division
+// of two exact doubles rounds the value correctly, as std::from_chars would.
+// Reads from p, which must be followed by a character that cannot continue a
+// number (a separator, a line end, a NUL); returns where the number ends, or
+// nullptr for every other word, which the general parser then decides on
+// (to the same value where both read it).
+const char* scanShortReal(const char* p, double& value) {
+  const bool negative = *p == '-';
+  if (negative) ++p;
+  const char* const first = p;
+  std::uint64_t mantissa = 0;  // leading zeros add nothing to it
+  p = digitsInto(p, mantissa);
+  int scale = 0;
+  const bool point = *p == '.';
+  if (point) {
+    const char* const fraction = ++p;
+    p = digitsInto(p, mantissa);
+    scale = -static_cast<int>(p - fraction);
   }
-  if (digits == 0) return false;
-  if (i < word.size()) {
-    if (word[i] != 'e' && word[i] != 'E' && word[i] != 'd' && word[i] != 'D') return false;
-    ++i;
+  // Digits there must be; within 16 characters the mantissa cannot overflow,
+  // and it stays below 10^15 exactly when its significant digits are 15 at most.
+  const auto length = p - first;
+  if (length == (point ? 1 : 0) || length > 16 || mantissa >= 1000000000000000ULL) return nullptr;
+  if ((*p | 0x20) == 'e' || (*p | 0x20) == 'd') {
+    ++p;
     bool negativeExponent = false;
-    if (i < word.size() && (word[i] == '+' || word[i] == '-')) negativeExponent = word[i++] == '-';
-    if (i == word.size() || word.size() - i > 3) return false;
+    if (*p == '+' || *p == '-') negativeExponent = *p++ == '-';
+    const char* exponentFrom = p;
     int exponent = 0;
-    for (; i < word.size(); ++i) {
-      if (word[i] < '0' || word[i] > '9') return false;
-      exponent = exponent * 10 + (word[i] - '0');
-    }
+    for (; isDigit(*p); ++p) exponent = exponent * 10 + (*p - '0');
+    if (p == exponentFrom || p - exponentFrom > 3) return nullptr;
     scale += negativeExponent ? -exponent : exponent;
+    if (scale > kExactPowers) return nullptr;
   }
-  if (scale < -22 || scale > 22) return false;
+  if (scale < -kExactPowers) return nullptr;
   const double m = static_cast<double>(mantissa);
   const double magnitude = scale >= 0 ? m * kPowers[scale] : m / kPowers[-scale];
   value = negative ? -magnitude : magnitude;
-  return std::isfinite(value);
+  return p;
+}
+
+// scanShortReal for a whole word.
+bool parseShortReal(std::string_view word, double& value) {
+  char terminated[64];
+  if (word.size() >= sizeof terminated) return false;
+  std::memcpy(terminated, word.data(), word.size());
+  terminated[word.size()] = '\0';
+  return scanShortReal(terminated, value) == terminated + word.size();
 }
 
 }  // namespace
@@ -131,8 +132,11 @@ bool parseInteger(std::string_view word, int& value) {
   return true;
 }
 
-FreeFormatReader::FreeFormatReader(std::string fileLabel, std::string_view content)
-    : label_(std::move(fileLabel)), content_(content), lines_(splitLines(content_)) {}
+FreeFormatReader::FreeFormatReader(std::string fileLabel, std::string content)
+    : label_(std::move(fileLabel)), content_(std::move(content)) {
+  fileEnd_ = content_.data() + content_.size();
+  lineBegin_ = cursor_ = content_.data();
+}
 
 std::string FreeFormatReader::itemSuffix() const {
   if (itemKind_.empty()) return "";
@@ -147,77 +151,106 @@ void FreeFormatReader::failAtGroup(std::string_view problem) const { failAtLine(
 
 void FreeFormatReader::failAtLine(size_t line, std::string_view problem) const {
   throw InputError({"ERROR IN INPUT FILE " + printable(label_),
-                    "AT LINE " + std::to_string(std::min(line, lines_.size()) + 1) + ": " + std::string(problem)});
+                    "AT LINE " + std::to_string(line + 1) + ": " + std::string(problem)});
+}
+
+// Blanks come in runs: they are passed over before the separator table is
+// asked. The character that ends a line (line feed, NUL) is never a blank.
+const char* FreeFormatReader::skipSeparators(const char* p) const {
+  for (;;) {
+    while (*p == ' ') ++p;
+    if (endsLine(p) || !isSeparator(*p)) return p;
+    ++p;
+  }
+}
+
+const char* FreeFormatReader::endOfLine(const char* from) const {
+  if (endsLine(from)) return from;
+  const void* feed = std::memchr(from, '\n', static_cast<size_t>(fileEnd_ - from));
+  return feed != nullptr ? static_cast<const char*>(feed) : fileEnd_;
+}
+
+void FreeFormatReader::nextLine() {
+  const char* end = endOfLine(cursor_);
+  lineBegin_ = cursor_ = end == fileEnd_ ? fileEnd_ : end + 1;
+  midLine_ = false;
+  ++line_;
 }
 
 std::string FreeFormatReader::textLine(int width, std::string_view what) {
-  if (line_ >= lines_.size()) fail("UNEXPECTED END OF FILE, EXPECTED " + describe(what));
-  std::string text(lines_[line_].substr(0, static_cast<size_t>(width)));
+  if (atEnd()) fail("UNEXPECTED END OF FILE, EXPECTED " + describe(what));
+  const char* end = endOfLine(lineBegin_);
+  if (end != lineBegin_ && end[-1] == '\r') --end;
+  std::string text(lineBegin_, std::min(static_cast<size_t>(end - lineBegin_), static_cast<size_t>(width)));
   text.resize(static_cast<size_t>(width), ' ');
-  ++line_;
-  col_ = 0;
+  cursor_ = end;
+  nextLine();
   return text;
 }
 
 bool FreeFormatReader::rawLine(std::string& text) {
-  if (col_ != 0) {
-    ++line_;
-    col_ = 0;
-  }
-  if (line_ >= lines_.size()) return false;
-  text.assign(lines_[line_++]);
+  if (midLine_) nextLine();
+  if (atEnd()) return false;
+  const char* end = endOfLine(lineBegin_);
+  cursor_ = end;
+  if (end != lineBegin_ && end[-1] == '\r') --end;
+  text.assign(lineBegin_, end);
+  nextLine();
   return true;
 }
-
-namespace {
-bool isBlank(std::string_view line) {
-  for (char c : line)
-    if (!isSeparator(c)) return false;
-  return true;
-}
-}  // namespace
 
 void FreeFormatReader::beginGroup() {
-  if (col_ != 0) {
-    ++line_;
-    col_ = 0;
+  if (midLine_) nextLine();
+  // Blank lines are passed over; the cursor waits at the first value.
+  while (!atEnd()) {
+    cursor_ = skipSeparators(lineBegin_);
+    if (!endsLine(cursor_)) break;
+    nextLine();
   }
-  while (line_ < lines_.size() && isBlank(lines_[line_])) ++line_;
   groupLine_ = line_;
   valuesRead_ = 0;
 }
 
 void FreeFormatReader::endGroup() {
-  if (line_ < lines_.size()) {
-    const std::string_view text = lines_[line_];
-    while (col_ < text.size() && isSeparator(text[col_])) ++col_;
-    if (col_ < text.size()) {
-      const size_t start = col_;
-      while (col_ < text.size() && !isSeparator(text[col_])) ++col_;
-      fail("\"" + printable(text.substr(start, col_ - start)) + "\" FOLLOWS " + describe(lastWhat_) +
-           " ON ITS LINE; EACH GROUP OF VALUES STANDS ON A LINE OF ITS OWN");
+  if (!atEnd()) {
+    const char* p = skipSeparators(cursor_);
+    if (!endsLine(p)) {
+      const char* start = p;
+      while (!endsLine(p) && !isSeparator(*p)) ++p;
+      fail("\"" + printable(std::string_view(start, static_cast<size_t>(p - start))) + "\" FOLLOWS " +
+           describe(lastWhat_) + " ON ITS LINE; EACH GROUP OF VALUES STANDS ON A LINE OF ITS OWN");
     }
-    ++line_;
+    cursor_ = p;
+    nextLine();
   }
-  col_ = 0;
+  midLine_ = false;
 }
 
 std::string_view FreeFormatReader::nextWord(std::string_view what) {
-  if (line_ >= lines_.size()) fail("UNEXPECTED END OF FILE, EXPECTED " + describe(what));
-  const std::string_view text = lines_[line_];
-  while (col_ < text.size() && isSeparator(text[col_])) ++col_;
-  if (col_ == text.size()) {
+  if (atEnd()) fail("UNEXPECTED END OF FILE, EXPECTED " + describe(what));
+  const char* start = skipSeparators(cursor_);
+  if (endsLine(start)) {
     fail(describe(what) + " IS MISSING: THE LINE ENDS AFTER " + std::to_string(valuesRead_) +
          (valuesRead_ == 1 ? " VALUE" : " VALUES"));
   }
-  const size_t start = col_;
-  while (col_ < text.size() && !isSeparator(text[col_])) ++col_;
-  ++valuesRead_;
-  lastWhat_.assign(what);  // described only when a message needs it
-  return text.substr(start, col_ - start);
+  const char* end = start;
+  while (!endsLine(end) && !isSeparator(*end)) ++end;
+  valueRead(end, what);
+  return {start, static_cast<size_t>(end - start)};
 }
 
 double FreeFormatReader::real(std::string_view what) {
+  // The common short number is read where it stands; every other word by the
+  // general parser.
+  if (!atEnd()) {
+    const char* start = skipSeparators(cursor_);
+    double value = 0;
+    const char* end = endsLine(start) ? nullptr : scanShortReal(start, value);
+    if (end != nullptr && (endsLine(end) || isSeparator(*end))) {
+      valueRead(end, what);
+      return value;
+    }
+  }
   const std::string_view word = nextWord(what);
   double value = 0;
   if (!parseReal(word, value)) fail("EXPECTED A NUMBER FOR " + describe(what) + ", FOUND \"" + printable(word) + "\"");
@@ -237,6 +270,30 @@ double FreeFormatReader::realGroup(std::string_view what) {
   const double v = real(what);
   endGroup();
   return v;
+}
+
+void FreeFormatReader::realGroup(std::span<const std::string_view> whats, double* values) {
+  beginGroup();
+  // The common line: only short numbers, as many as asked, nothing after them.
+  if (!atEnd()) {
+    const char* p = cursor_;
+    size_t read = 0;
+    for (; read < whats.size(); ++read) {
+      p = skipSeparators(p);
+      const char* end = endsLine(p) ? nullptr : scanShortReal(p, values[read]);
+      if (end == nullptr || !(endsLine(end) || isSeparator(*end))) break;
+      p = end;
+    }
+    if (read == whats.size() && endsLine(p = skipSeparators(p))) {
+      if (!whats.empty()) valueRead(p, whats.back());
+      valuesRead_ = static_cast<int>(whats.size());
+      nextLine();
+      return;
+    }
+  }
+  // Anything else value by value, with the messages of each.
+  for (size_t i = 0; i < whats.size(); ++i) values[i] = real(whats[i]);
+  endGroup();
 }
 
 int FreeFormatReader::integerGroup(std::string_view what) {

@@ -10,16 +10,17 @@
 // Every failure throws InputError naming the file, the line and what was
 // expected, so a malformed file ends the run with a clear message. Text from
 // the file is shown in messages with its control characters escaped.
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace kestro {
 
 class FreeFormatReader {
  public:
-  FreeFormatReader(std::string fileLabel, std::string_view content);
-  FreeFormatReader(const FreeFormatReader&) = delete;  // holds views into its own copy of the text
+  // The reader keeps the text (moved in when the caller is done with it).
+  FreeFormatReader(std::string fileLabel, std::string content);
+  FreeFormatReader(const FreeFormatReader&) = delete;  // points into its own copy of the text
   FreeFormatReader& operator=(const FreeFormatReader&) = delete;
 
   // Names the item the values read next belong to, for messages: the value
@@ -37,7 +38,8 @@ class FreeFormatReader {
 
   // Opens a group on the next unread line that is not blank. Values are then
   // taken with real() and integer() from that line; endGroup() checks that no
-  // value follows them and moves past it.
+  // value follows them and moves past it. The name `what` of a value must
+  // stay valid until its group is ended: endGroup() names the value read last.
   void beginGroup();
   void endGroup();
   double real(std::string_view what);
@@ -50,6 +52,10 @@ class FreeFormatReader {
   // One-line convenience: a group of a single value.
   double realGroup(std::string_view what);
   int integerGroup(std::string_view what);
+  // A group of real values, one for each name, into `values`: what
+  // beginGroup(), real() for each name and endGroup() read, the common line of
+  // short numbers read in one pass. The names must outlive the reads.
+  void realGroup(std::span<const std::string_view> whats, double* values);
 
   int currentLineNumber() const { return static_cast<int>(line_) + 1; }
 
@@ -59,18 +65,35 @@ class FreeFormatReader {
   [[noreturn]] void failAtGroup(std::string_view problem) const;
 
  private:
+  bool atEnd() const { return lineBegin_ == fileEnd_; }
+  // Whether p is where the current line ends (its line feed or the end of
+  // the file).
+  bool endsLine(const char* p) const { return *p == '\n' || p == fileEnd_; }
+  const char* skipSeparators(const char* p) const;
+  const char* endOfLine(const char* from) const;
+  void nextLine();
+  // The word at the cursor (separators before it passed over); fails when
+  // the line ends first.
   std::string_view nextWord(std::string_view what);
+  void valueRead(const char* end, std::string_view what) {
+    cursor_ = end;
+    midLine_ = true;
+    ++valuesRead_;
+    lastWhat_ = what;  // described only when a message needs it
+  }
   std::string describe(std::string_view what) const;
   [[noreturn]] void failAtLine(size_t line, std::string_view problem) const;
 
   std::string label_;
-  std::string content_;
-  std::vector<std::string_view> lines_;  // views into content_
-  size_t line_ = 0;                      // current line (0-based)
-  size_t col_ = 0;                       // next character within it
-  size_t groupLine_ = 0;                 // the line of the group being read, or read last
-  int valuesRead_ = 0;                   // values of that group read so far
-  std::string lastWhat_;                 // the value read last, for messages
+  std::string content_;  // the text; its terminating NUL ends the last line
+  const char* fileEnd_;
+  const char* lineBegin_;      // the current line, or fileEnd_ past the last one
+  const char* cursor_;         // the next character of the current line to read
+  bool midLine_ = false;       // a value of the current line has been read
+  size_t line_ = 0;            // current line (0-based)
+  size_t groupLine_ = 0;       // the line of the group being read, or read last
+  int valuesRead_ = 0;         // values of that group read so far
+  std::string_view lastWhat_;  // the value read last, for messages
   std::string_view itemKind_;
   int itemNumber_ = 0;
 };

@@ -176,7 +176,7 @@ void soilTable(TextFileWriter& r, const EngineInput& in, const UnitLabels& u) {
   r.line(kIndent + "          SOIL    EARTH      UNIT         ANGLE      CAPACITY");
   r.line(kIndent + " DEPTH    TYPE    PRESSURE   WEIGHT       DEGREES    FACTOR");
   r.line(kIndent + X(2) + u.length + X(24) + u.unitWeight);
-  FixedLine row;
+  FixedLine row(r);
   for (const ProfilePoint& p : in.points) {
     r.line(row.clear()
                .X(10)
@@ -199,7 +199,7 @@ void strengthTable(TextFileWriter& r, const EngineInput& in, const UnitLabels& u
          u.stress);
   const double userScale = in.isEnglish() ? kPsfPerKsf : 1.0;  // user values as read: psf shown in ksf
   bool anyMark = false;
-  FixedLine row;
+  FixedLine row(r);
   for (const ProfilePoint& p : in.points) {
     anyMark = anyMark || p.fmaxUnlimited || p.qmaxUnlimited;
     r.line(row.clear()
@@ -228,7 +228,7 @@ void lrfdTable(TextFileWriter& r, const EngineInput& in, const UnitLabels& u) {
   r.line(kIndent + "          ON UNIT      ON UNIT       ");
   r.line(kIndent + " DEPTH    FRICTION     BEARING   ");
   r.line(kIndent + X(2) + u.length);
-  FixedLine row;
+  FixedLine row(r);
   for (const ProfilePoint& p : in.points)
     r.line(row.clear().X(10).F(p[kDepth], 7, 2).X(1).F(p[kLrfdFriction], 8, 3).X(4).F(p[kLrfdBearing], 8, 3));
 }
@@ -243,7 +243,7 @@ void coneTable(TextFileWriter& r, const EngineInput& in, const UnitLabels& u) {
   r.line(kIndent + " DEPTH     PI      RATIO     CPT                             ");
   r.line(kIndent + X(2) + u.length + X(6) + "%" + X(17) + u.stress);
   const double qcScale = in.isEnglish() ? kPsfPerKsf : 1.0;  // qc is held in psf in English units
-  FixedLine row;
+  FixedLine row(r);
   for (const ProfilePoint& p : in.points) {
     // Only clay carries a yield stress ratio; sand and silt hold their blow count there.
     const double ysr = p.soilType() == 2.0 ? p[kNOrYsr] : 0.0;

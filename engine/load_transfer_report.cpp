@@ -1,8 +1,10 @@
 #include "load_transfer_report.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "fixed_fast_route.h"
 #include "fixed_format.h"
 #include "fixed_line.h"
 #include "methods/engineering_constants.h"
@@ -29,14 +31,25 @@ void writeTzHeading(TextFileWriter& report, bool english) {
 // The curve line and the ten point lines of one curve, the same in both files.
 void writeTzCurve(TextFileWriter& report, TextFileWriter& plot, int number, double depthBelowGround,
                   const CurvePoints& points) {
-  FixedLine line;
+  FixedLine line(report);
   auto both = [&](const FixedLine& l) {
-    report.line(l);
     plot.line(l);
+    report.line(l);  // built in the report's block: written there last
   };
   both(line.X(8).I(number, 5).I(kCurvePoints, 11).wideE(depthBelowGround, 16, 4));
-  for (size_t j = 0; j < kCurvePoints; ++j)
-    both(line.clear().X(40).wideE(points.load[j], 17, 4).wideE(points.movement[j], 16, 4));
+  // A point line: 40X E17.4 E16.4, laid out at its columns in one go while
+  // both fields take the fast route.
+  constexpr int kLoad = 40, kMovement = 57, kPointLineLength = 73;
+  for (size_t j = 0; j < kCurvePoints; ++j) {
+    char* const p = line.clear().reserve(kPointLineLength);
+    std::memset(p, ' ', kPointLineLength);
+    if (fast::exponentField(p + kLoad, points.load[j], 17, 4) &&
+        fast::exponentField(p + kMovement, points.movement[j], 16, 4))
+      line.advance(kPointLineLength);
+    else
+      line.clear().X(40).wideE(points.load[j], 17, 4).wideE(points.movement[j], 16, 4);
+    both(line);
+  }
 }
 
 void writeLoadTransferBanner(TextFileWriter& report) {
@@ -78,22 +91,45 @@ void writeQwTable(TextFileWriter& report, const QwCurve& tip, bool english) {
 void writeLoadDistribution(TextFileWriter& plot, const std::vector<LoadStepResult>& steps, bool english) {
   const double perDepth = english ? kInchesPerFoot : 1.0;
   const double perForce = english ? kPoundsPerKip : 1.0;
-  // Every tip movement has the same elements: their depths are formatted once.
-  std::vector<std::string> depthFields;
+  // Every tip movement has the same elements: their depths are formatted once
+  // (where the fast route declines one, its lines are written field by field).
+  std::vector<char> depthText;
+  std::vector<const char*> depthFields;
   if (!steps.empty()) {
-    depthFields.reserve(steps.front().elements.size());
-    for (const ElementResult& e : steps.front().elements) depthFields.push_back(wideE(e.midDepth / perDepth, 10, 3));
+    const std::vector<ElementResult>& first = steps.front().elements;
+    depthText.resize(10 * first.size() + 8);  // and the eight the fast route may write beyond
+    depthFields.reserve(first.size());
+    for (size_t i = 0; i < first.size(); ++i) {
+      char* const field = &depthText[10 * i];
+      depthFields.push_back(fast::exponentField(field, first[i].midDepth / perDepth, 10, 3) ? field : nullptr);
+    }
   }
-  FixedLine line;
+  // A line: 3X E10.3 3X E10.3 3X E10.3, laid out at its columns in one go
+  // while the depth is the one formatted before and both other fields take
+  // the fast route.
+  constexpr int kDepth = 3, kLoad = 16, kMovement = 29, kLineLength = 39;
+  FixedLine line(plot);
   for (const LoadStepResult& step : steps) {
     for (size_t i = 0; i < step.elements.size(); ++i) {
       const ElementResult& e = step.elements[i];
-      line.clear().X(3);
-      if (i < depthFields.size() && e.midDepth == steps.front().elements[i].midDepth)
-        line.text(depthFields[i]);
-      else
-        line.wideE(e.midDepth / perDepth, 10, 3);
-      plot.line(line.X(3).wideE(e.averageLoad / perForce, 10, 3).X(3).wideE(e.midMovement, 10, 3));
+      const double load = e.averageLoad / perForce;
+      const char* const depthField =
+          i < depthFields.size() && e.midDepth == steps.front().elements[i].midDepth ? depthFields[i] : nullptr;
+      char* const p = line.clear().reserve(kLineLength);
+      std::memset(p, ' ', kLineLength);
+      if (depthField != nullptr && fast::exponentField(p + kLoad, load, 10, 3) &&
+          fast::exponentField(p + kMovement, e.midMovement, 10, 3)) {
+        std::memcpy(p + kDepth, depthField, 10);
+        plot.line(line.advance(kLineLength));
+        continue;
+      }
+      plot.line(line.clear()
+                    .X(3)
+                    .wideE(e.midDepth / perDepth, 10, 3)
+                    .X(3)
+                    .wideE(load, 10, 3)
+                    .X(3)
+                    .wideE(e.midMovement, 10, 3));
     }
   }
 }
@@ -108,15 +144,15 @@ void writeLoadSettlement(TextFileWriter& report, TextFileWriter& plot, const std
   const std::string length = english ? "IN." : "M. ";
   report.line(X(11) + force + X(13) + length + X(14) + force + X(12) + length);
   const double perForce = english ? kPoundsPerKip : 1.0;
-  FixedLine line;
+  FixedLine line(report);
   for (const LoadStepResult& s : steps) {
     line.clear()
         .wideE(s.topLoad / perForce, 17, 4)
         .wideE(s.topMovement, 16, 4)
         .wideE(s.tipLoad / perForce, 16, 4)
         .wideE(s.tipMovement, 16, 4);
-    report.line(line);
     plot.line(line);
+    report.line(line);  // built in the report's block: written there last
   }
 }
 

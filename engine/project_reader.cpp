@@ -1,6 +1,8 @@
 #include "project_reader.h"
 
+#include <array>
 #include <cmath>
+#include <string>
 
 #include "fixed_format.h"
 #include "free_format_reader.h"
@@ -37,14 +39,14 @@ void requireNotNegative(const FreeFormatReader& in, double v, const char* name) 
 
 // Line A of a soil point: depth, type, K, γ', φ, Nq.
 void readLineA(FreeFormatReader& in, ProfilePoint& p, const ProfilePoint* above, int index) {
-  in.beginGroup();
-  p[kDepth] = in.real("depth");
-  p[kSoilType] = in.real("soil type");
-  p[kK] = in.real("lateral earth pressure coefficient");
-  p[kGamma] = in.real("effective unit weight");
-  p[kPhi] = in.real("friction angle");
-  p[kNq] = in.real("bearing capacity factor");
-  in.endGroup();
+  static constexpr std::string_view kLineA[] = {"depth",
+                                                "soil type",
+                                                "lateral earth pressure coefficient",
+                                                "effective unit weight",
+                                                "friction angle",
+                                                "bearing capacity factor"};
+  static_assert(kNq - kDepth + 1 == std::size(kLineA));
+  in.realGroup(kLineA, &p[kDepth]);
   const double type = p.soilType();
   if (type != 1.0 && type != 2.0 && type != 3.0)
     in.failAtGroup("SOIL POINT " + std::to_string(index) + " HAS SOIL TYPE " + value(type) +
@@ -63,20 +65,19 @@ void readLineA(FreeFormatReader& in, ProfilePoint& p, const ProfilePoint* above,
 // Line B of a soil point: limits, strengths, blow count or yield stress
 // ratio, PI, qc, user unit values, LRFD factors.
 void readLineB(FreeFormatReader& in, ProfilePoint& p) {
-  in.beginGroup();
-  static constexpr const char* kLineB[] = {"maximum unit friction",
-                                           "maximum unit bearing",
-                                           "undrained shear strength",
-                                           "remolded shear strength or blow count",
-                                           "blow count or yield stress ratio",
-                                           "plasticity index",
-                                           "cone resistance",
-                                           "user unit skin friction",
-                                           "user unit end bearing",
-                                           "LRFD factor on friction",
-                                           "LRFD factor on bearing"};
-  for (int f = kFmax; f <= kLrfdBearing; ++f) p[f] = in.real(kLineB[f - kFmax]);
-  in.endGroup();
+  static constexpr std::string_view kLineB[] = {"maximum unit friction",
+                                                "maximum unit bearing",
+                                                "undrained shear strength",
+                                                "remolded shear strength or blow count",
+                                                "blow count or yield stress ratio",
+                                                "plasticity index",
+                                                "cone resistance",
+                                                "user unit skin friction",
+                                                "user unit end bearing",
+                                                "LRFD factor on friction",
+                                                "LRFD factor on bearing"};
+  static_assert(kLrfdBearing - kFmax + 1 == std::size(kLineB));
+  in.realGroup(kLineB, &p[kFmax]);
   // Sand and silt carry their blow count where clay has its remolded strength.
   const bool clay = p.soilType() == 2.0;
   requireNotNegative(in, p[kCu], "THE UNDRAINED SHEAR STRENGTH");
@@ -138,8 +139,8 @@ void adjustProfilePoint(ProfilePoint& p, UnitSystem units, int offshoreMethods) 
   }
 }
 
-EngineInput readProjectData(std::string_view content, const std::string& fileLabel) {
-  FreeFormatReader in(fileLabel, content);
+EngineInput readProjectData(std::string content, const std::string& fileLabel) {
+  FreeFormatReader in(fileLabel, std::move(content));
   EngineInput input;
   input.title = in.textLine(kTitleWidth, "the title line");
   input.designer = in.textLine(kTitleWidth, "the designer line");
@@ -217,9 +218,12 @@ EngineInput readProjectData(std::string_view content, const std::string& fileLab
   requireChoice(in, input.reducedResistance, "THE REDUCED RESISTANCE FLAG", " (UNFACTORED)", " (REDUCED)");
   checkTaper(in, input);
 
+  std::array<std::string, kMethodCount + 1> flagNames;  // named until the group ends
   in.beginGroup();
-  for (int m = 1; m <= kMethodCount; ++m)
-    input.capacityMethods[static_cast<size_t>(m)] = in.integer("capacity method flag " + std::to_string(m));
+  for (int m = 1; m <= kMethodCount; ++m) {
+    flagNames[static_cast<size_t>(m)] = "capacity method flag " + std::to_string(m);
+    input.capacityMethods[static_cast<size_t>(m)] = in.integer(flagNames[static_cast<size_t>(m)]);
+  }
   in.endGroup();
   bool anySelected = false;
   for (int m = 1; m <= kMethodCount; ++m) {
@@ -277,10 +281,12 @@ EngineInput readProjectData(std::string_view content, const std::string& fileLab
   if (input.areaRowCount >= 2) {
     checkCount(in, input.areaRowCount, 2, kMaxAreaRows, "AREA ROWS");
     for (int i = 0; i < input.areaRowCount; ++i) {
+      const std::string distanceName = "distance from pile head of area row " + std::to_string(i + 1);
+      const std::string areaName = "cross-section area of area row " + std::to_string(i + 1);
       in.beginGroup();
       AreaRow row;
-      row.distanceFromHead = in.real("distance from pile head of area row " + std::to_string(i + 1));
-      row.area = in.real("cross-section area of area row " + std::to_string(i + 1));
+      row.distanceFromHead = in.real(distanceName);
+      row.area = in.real(areaName);
       in.endGroup();
       // The table is used only with AreaMode 2: only then must it run down the pile.
       if (input.areaMode == 2 && i > 0 && row.distanceFromHead < input.areaRows.back().distanceFromHead)
@@ -299,8 +305,8 @@ EngineInput readProjectData(std::string_view content, const std::string& fileLab
   return input;
 }
 
-CptProfile readCptData(std::string_view content, const std::string& fileLabel) {
-  FreeFormatReader in(fileLabel, content);
+CptProfile readCptData(std::string content, const std::string& fileLabel) {
+  FreeFormatReader in(fileLabel, std::move(content));
   in.beginGroup();
   in.integer("unit flag");
   const int count = in.integer("number of CPT points");
@@ -313,11 +319,12 @@ CptProfile readCptData(std::string_view content, const std::string& fileLabel) {
   cpt.depth.reserve(static_cast<size_t>(count > 0 ? count : 0));
   cpt.qc.reserve(static_cast<size_t>(count > 0 ? count : 0));
   for (int i = 0; i < count; ++i) {
+    static constexpr std::string_view kPoint[] = {"depth", "qc"};
     in.setItem("CPT point", i + 1);
-    in.beginGroup();
-    const double depth = in.real("depth");
-    const double qc = in.real("qc");
-    in.endGroup();
+    double values[2];
+    in.realGroup(kPoint, values);
+    const double depth = values[0];
+    const double qc = values[1];
     // The points are looked up by bisection: they must run down the profile.
     if (i > 0 && depth < cpt.depth.back())
       in.failAtGroup("CPT POINT " + std::to_string(i + 1) + " LIES ABOVE THE POINT BEFORE IT (DEPTH " + value(depth) +

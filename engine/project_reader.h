@@ -11,11 +11,11 @@ namespace kestro {
 // engine works with (equivalent circle of a noncircular section, end-section
 // defaults, the per-point adjustments of adjustProfilePoint) and refuses input
 // the engine cannot work with. Throws InputError.
-EngineInput readProjectData(std::string_view content, const std::string& fileLabel);
+EngineInput readProjectData(std::string content, const std::string& fileLabel);
 
 // Reads the CPT data file text: unit flag and point count, then (depth, qc)
 // pairs. Throws InputError.
-CptProfile readCptData(std::string_view content, const std::string& fileLabel);
+CptProfile readCptData(std::string content, const std::string& fileLabel);
 
 // The adjustments made to a soil point as it is read: blow count moved to its
 // own field for sand and silt, English strengths from psf to ksf, "no limit"

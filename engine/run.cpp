@@ -82,9 +82,9 @@ class EngineRun {
       return fail({"ERROR - THE CPT DATA FILE " + printable(handOff_.cptPath) + " CANNOT BE READ"});
 
     try {
-      input_ = readProjectData(projectText, handOff_.projectPath);
+      input_ = readProjectData(std::move(projectText), handOff_.projectPath);
       labels_ = UnitLabels::forSystem(input_.unitSystem);
-      cpt_ = readCptData(cptText, handOff_.cptPath.empty() ? "(no CPT data file)" : handOff_.cptPath);
+      cpt_ = readCptData(std::move(cptText), handOff_.cptPath.empty() ? "(no CPT data file)" : handOff_.cptPath);
     } catch (const InputError& e) {
       return fail(e.lines());
     }

@@ -85,6 +85,14 @@ void NumericEntry::SetIntegerOnly(bool on)
 
 NumericEntry::Outcome NumericEntry::Validate(bool reformat)
 {
+    const Outcome outcome = Check(reformat);
+    checked_ = true;
+    checkedText_ = text_.get();
+    return outcome;
+}
+
+NumericEntry::Outcome NumericEntry::Check(bool reformat)
+{
     valid_ = false;
     long double value = 0.0L;
     try {

@@ -62,8 +62,13 @@ public:
     // below the minimum or above the maximum the value is pulled to the limit.
     Outcome Validate(bool reformat);
     bool LastValidationSucceeded() const { return valid_; }
+    // Whether the text is still the one the last validation left: then its
+    // outcome stands (the user has seen its message, if any).
+    bool CheckedAsIs() const { return checked_ && text_.get() == checkedText_; }
 
 private:
+    Outcome Check(bool reformat);
+
     TextAccess text_;
     Formatter format_;
     Formatter limitFormat_;
@@ -73,6 +78,8 @@ private:
     bool integerOnly_ = false;
     bool loading_ = false;
     bool valid_ = false;
+    bool checked_ = false;
+    QString checkedText_;
 };
 
 } // namespace kestro

@@ -1,5 +1,6 @@
 #include "load_settlement.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engineering_constants.h"
@@ -13,10 +14,30 @@ std::vector<double> assumedTipMovements(bool english) {
   return w;
 }
 
-CurvesAtDepth::CurvesAtDepth(const std::vector<TzCurve>& curves, double depth) {
-  if (curves.empty()) return;
+namespace {
+size_t firstCurveDeeperThan(const std::vector<TzCurve>& curves, double depth) {
   size_t deeper = 0;
   while (deeper < curves.size() && !(curves[deeper].depth > depth)) ++deeper;
+  return deeper;
+}
+}  // namespace
+
+DeeperCurveSearch::DeeperCurveSearch(const std::vector<TzCurve>& curves) {
+  deepestSoFar_.reserve(curves.size());
+  for (const TzCurve& c : curves)
+    deepestSoFar_.push_back(deepestSoFar_.empty() ? c.depth : std::max(deepestSoFar_.back(), c.depth));
+}
+
+size_t DeeperCurveSearch::firstDeeperThan(double depth) const {
+  return static_cast<size_t>(std::upper_bound(deepestSoFar_.begin(), deepestSoFar_.end(), depth) -
+                             deepestSoFar_.begin());
+}
+
+CurvesAtDepth::CurvesAtDepth(const std::vector<TzCurve>& curves, double depth)
+    : CurvesAtDepth(curves, depth, firstCurveDeeperThan(curves, depth)) {}
+
+CurvesAtDepth::CurvesAtDepth(const std::vector<TzCurve>& curves, double depth, size_t deeper) {
+  if (curves.empty()) return;
   if (deeper == curves.size()) {  // below the deepest curve
     upper_ = &curves.back().points;
     return;
@@ -31,13 +52,24 @@ CurvesAtDepth::CurvesAtDepth(const std::vector<TzCurve>& curves, double depth) {
   lower_ = &curves[deeper].points;
   belowUpper_ = depth - upper.depth;
   span_ = curves[deeper].depth - upper.depth;
+  sameMovements_ = upper_->movement == lower_->movement;
 }
 
 double CurvesAtDepth::at(double movement) const {
   if (upper_ == nullptr) return 0.0;
-  const double tUpper = upper_->at(movement);
-  if (lower_ == nullptr) return tUpper;
-  const double tLower = lower_->at(movement);
+  if (lower_ == nullptr) return upper_->at(movement);
+  double tUpper = 0, tLower = 0;
+  if (!sameMovements_) {
+    tUpper = upper_->at(movement);
+    tLower = lower_->at(movement);
+  } else if (movement <= upper_->movement[0]) {
+    tUpper = upper_->load[0];
+    tLower = lower_->load[0];
+  } else {
+    const int segment = upper_->segmentOf(movement);
+    tUpper = upper_->onSegment(segment, movement);
+    tLower = lower_->onSegment(segment, movement);
+  }
   return tUpper + (tLower - tUpper) * belowUpper_ / span_;
 }
 
@@ -49,9 +81,10 @@ LoadSettlementSolver::LoadSettlementSolver(const std::vector<TzCurve>& curves, c
   length_ = total / elementCount;
   perimeter_ = kPiShort * geometry.diameter;
   elements_.reserve(static_cast<size_t>(elementCount));
+  const DeeperCurveSearch search(curves);
   for (int e = 1; e <= elementCount; ++e) {
     const double z = total - length_ / 2.0 - (e - 1) * length_;
-    elements_.push_back({z, stiffness.at(z), CurvesAtDepth(curves, z)});
+    elements_.push_back({z, stiffness.at(z), CurvesAtDepth(curves, z, search.firstDeeperThan(z))});
   }
 }
 

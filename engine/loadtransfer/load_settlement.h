@@ -33,14 +33,31 @@ std::vector<double> assumedTipMovements(bool english);
 class CurvesAtDepth {
  public:
   CurvesAtDepth(const std::vector<TzCurve>& curves, double depth);
+  // The same, given the index of the first curve deeper than the depth (the
+  // size of `curves` when none is).
+  CurvesAtDepth(const std::vector<TzCurve>& curves, double depth, size_t deeper);
   // Unit load transfer at a movement: linear in depth between the two curves.
   double at(double movement) const;
 
  private:
   const CurvePoints* upper_ = nullptr;  // none when there are no curves
   const CurvePoints* lower_ = nullptr;  // none when one curve serves alone
+  bool sameMovements_ = false;          // both curves have the same movements: one search serves both
   double belowUpper_ = 0;               // depth − depth of the upper curve
   double span_ = 0;                     // depth of the lower curve − depth of the upper
+};
+
+// The first curve deeper than a depth, as a scan from the first curve finds
+// it, by bisection: the scan stops at the first curve whose depth exceeds the
+// deepest placed before it and the depth, so it is found among the running
+// deepest depths, which never decrease (whatever the order of the curves).
+class DeeperCurveSearch {
+ public:
+  explicit DeeperCurveSearch(const std::vector<TzCurve>& curves);
+  size_t firstDeeperThan(double depth) const;
+
+ private:
+  std::vector<double> deepestSoFar_;
 };
 
 // Unit load transfer at a depth and movement from the curves.

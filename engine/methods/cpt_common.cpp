@@ -34,8 +34,8 @@ const char* const kNoSensitivityNote = " NOTE - CLAY OR SILT WITHOUT cu OR cr: S
 const char* const kNoYieldStressRatioNote = " WARNING - CLAY OR SILT WITHOUT YSR: NO SIDE FRICTION THERE.";
 const char* const kClayConeFromStrengthNote = " NOTE - CLAY WITHOUT qc AND NO CPT DATA: qc TAKEN AS 15 TIMES cu.";
 
-void noteOnce(ReportNotes& notes, const std::string& line) {
-  if (std::find(notes.begin(), notes.end(), line) == notes.end()) notes.push_back(line);
+void noteOnce(ReportNotes& notes, std::string_view line) {
+  if (std::find(notes.begin(), notes.end(), line) == notes.end()) notes.emplace_back(line);
 }
 
 bool methodResultsUsed(const EngineInput& input, Method method) {
@@ -100,22 +100,43 @@ double interfaceFrictionAngle(double plasticityIndex) {
   return interpolateClamped(kChartPlasticityIndex, kChartInterfaceFriction, plasticityIndex);
 }
 
-NodePair clayRuleFriction(const EngineInput& input, const DiscreteModel& model, int i, ReportNotes& notes) {
+namespace {
+
+// The notes of the clay rule, each a bit of a note set, in the order the
+// rule gives them.
+enum ClayRuleNote : unsigned {
+  kNoPlasticIndex,
+  kShortDistance,
+  kNoYieldStressRatio,
+  kNoSensitivity,
+  kClayRuleNoteCount
+};
+const char* clayRuleNoteText(unsigned note) {
+  switch (note) {
+    case kNoPlasticIndex: return kNoPlasticIndexMessage;
+    case kShortDistance: return kShortDistanceMessage;
+    case kNoYieldStressRatio: return kNoYieldStressRatioNote;
+    default: return kNoSensitivityNote;
+  }
+}
+
+// The clay rule; the notes it gives as a note set.
+NodePair clayRule(const EngineInput& input, const DiscreteModel& model, int i, unsigned& noteBits) {
   const Segment& s = model.segment(i);
   // Only segments along the pile carry shaft friction; what the rule meets
   // below the tip changes no result and is not reported.
   const bool onPile = alongEmbeddedPile(input, s);
-  auto report = [&](const char* line) {
-    if (onPile) noteOnce(notes, line);
+  auto report = [&](ClayRuleNote note) {
+    if (onPile) noteBits |= 1u << note;
   };
 
   const double plasticityIndex = s[kPiOrFUser];
-  if (plasticityIndex < 0.0) report(kNoPlasticIndexMessage);  // δ then takes the chart's first value
+  if (plasticityIndex < 0.0) report(kNoPlasticIndex);  // δ then takes the chart's first value
   const double tanDelta = tanDegrees(interfaceFrictionAngle(plasticityIndex));
 
   double ratio = distanceToTip(input, s) / equivalentRadius(input);
   if (ratio < kMinimumDistanceRatio) {
-    report(kShortDistanceMessage);
+    report(kShortDistance);
     ratio = kMinimumDistanceRatio;
   }
 
@@ -124,7 +145,7 @@ NodePair clayRuleFriction(const EngineInput& input, const DiscreteModel& model, 
   // Silt data carry no yield stress ratio at all.
   const double ysr = yieldStressRatio(s);
   if (ysr < kMissing) {
-    report(kNoYieldStressRatioNote);
+    report(kNoYieldStressRatio);
     return {0.0, 0.0};
   }
 
@@ -135,10 +156,46 @@ NodePair clayRuleFriction(const EngineInput& input, const DiscreteModel& model, 
   if (s[kCu] > kMissing && s[kCr] > kMissing)
     logSensitivity = std::log10(s[kCu] / s[kCr]);
   else
-    report(kNoSensitivityNote);
+    report(kNoSensitivity);
 
   const double kc = std::max(0.0, 2.0 - 0.625 * logSensitivity) * std::pow(ysr, sp(0.42)) * std::pow(ratio, -sp(0.2));
   return {sp(0.8) * model.stressTop(i) * kc * tanDelta, sp(0.8) * model.stressBottom(i) * kc * tanDelta};
+}
+
+void noteClayRule(unsigned noteBits, ReportNotes& notes) {
+  for (unsigned note = 0; note < kClayRuleNoteCount; ++note)
+    if ((noteBits & (1u << note)) != 0) noteOnce(notes, clayRuleNoteText(note));
+}
+
+}  // namespace
+
+NodePair clayRuleFriction(const EngineInput& input, const DiscreteModel& model, int i, ReportNotes& notes) {
+  unsigned noteBits = 0;
+  const NodePair friction = clayRule(input, model, i, noteBits);
+  noteClayRule(noteBits, notes);
+  return friction;
+}
+
+NodePair ClayRuleFrictions::at(const EngineInput& input, const DiscreteModel& model, int i, ReportNotes& notes) {
+  if (model_ != &model) {
+    model_ = &model;
+    answers_.assign(static_cast<size_t>(model.segmentCount()) + 1, Answer{});
+  }
+  Answer& a = answers_[static_cast<size_t>(i)];
+  if (!(a.known && a.stressTop == model.stressTop(i) && a.stressBottom == model.stressBottom(i))) {
+    a.notes = 0;
+    a.friction = clayRule(input, model, i, a.notes);
+    a.stressTop = model.stressTop(i);
+    a.stressBottom = model.stressBottom(i);
+    a.known = true;
+  }
+  noteClayRule(a.notes, notes);
+  return a.friction;
+}
+
+NodePair clayRuleFriction(const EngineInput& input, const DiscreteModel& model, int i, ReportNotes& notes,
+                          ClayRuleFrictions* shared) {
+  return shared != nullptr ? shared->at(input, model, i, notes) : clayRuleFriction(input, model, i, notes);
 }
 
 double clayConeEndBearing(const EngineInput& input, const Segment& s, double qc) {
@@ -169,7 +226,7 @@ void finishConeMethodFriction(const EngineInput& input, const DiscreteModel& mod
   result.tzFriction = std::move(tzFriction);
   const std::vector<double> f = unitFrictionAlongPile(model, result.unitFriction, input.zeroFrictionLength);
   const std::vector<double> perimeter(f.size(), shaftPerimeter(input));
-  const std::vector<double> noLimits(f.size(), 0.0);
+  const std::vector<double> noLimits;  // not read without a limit
   const AccumulatedFriction q = accumulateSkinFriction(model, f, noLimits, perimeter, FrictionLimit::None);
   storeSkinFriction(input, q, result);
 }

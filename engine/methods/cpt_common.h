@@ -8,6 +8,7 @@
 // Units: stresses in ksf (English) or kPa (SI); pile diameters and the
 // distances h, R* in inches or millimetres; depths in ft or m.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cpt_lookup.h"
@@ -23,7 +24,7 @@ using ReportNotes = std::vector<std::string>;
 
 // Appends a report line unless the method has already written it: a condition
 // met by many segments is reported once per method.
-void noteOnce(ReportNotes& notes, const std::string& line);
+void noteOnce(ReportNotes& notes, std::string_view line);
 
 // Whether anything of a cone method reaches the report or the load-transfer
 // analysis: selected for capacity, or chosen for load transfer. A method that
@@ -107,6 +108,30 @@ extern const char* const kNoYieldStressRatioNote;
 // Writes its warnings and notes to `notes`, once each and only for segments
 // along the pile.
 NodePair clayRuleFriction(const EngineInput& input, const DiscreteModel& model, int i, ReportNotes& notes);
+
+// The clay rule gives a segment the same friction and the same notes whatever
+// the method that asks: ICP/MTD, Fugro and UWA share what it gave for the
+// model, segment by segment. An answer stands while the model is the same and
+// the stresses it read are (the other properties of a segment do not change
+// after the model is built).
+class ClayRuleFrictions {
+ public:
+  NodePair at(const EngineInput& input, const DiscreteModel& model, int i, ReportNotes& notes);
+
+ private:
+  struct Answer {
+    bool known = false;
+    double stressTop = 0, stressBottom = 0;
+    NodePair friction;
+    unsigned notes = 0;  // which of the rule's notes it gave, one bit each in the order given
+  };
+  const DiscreteModel* model_ = nullptr;
+  std::vector<Answer> answers_;
+};
+
+// clayRuleFriction through `shared` when the caller has one.
+NodePair clayRuleFriction(const EngineInput& input, const DiscreteModel& model, int i, ReportNotes& notes,
+                          ClayRuleFrictions* shared);
 
 // Unit end bearing of clay and silt by ICP/MTD, Fugro and UWA from the cone
 // resistance: 1.3·qc drained or 0.8·qc undrained at a closed pile, half that

@@ -4,6 +4,7 @@
 
 #include "blow_count_friction.h"
 #include "engineering_constants.h"
+#include "filled_later.h"
 
 namespace kestro {
 namespace {
@@ -91,8 +92,9 @@ void DiscreteModel::buildSegmentIndex() {
 void DiscreteModel::buildStresses(const EngineInput& input) {
   const bool english = input.isEnglish();
   const double diameter = input.outerDiameter / input.diameterPerLength();
-  nodeStress_.assign(static_cast<size_t>(2 * n_) + 1, 0.0);
-  limitedNodeStress_.assign(static_cast<size_t>(2 * n_) + 1, 0.0);
+  nodeStress_ = filledLater(static_cast<size_t>(2 * n_) + 1);
+  limitedNodeStress_ = filledLater(static_cast<size_t>(2 * n_) + 1);
+  nodeStress_[0] = limitedNodeStress_[0] = 0.0;  // the ground surface
 
   const int option = input.criticalDepthOption;
   const double threshold = english ? kThresholdStressKsf : kCriticalDepthStressKpa;
@@ -158,12 +160,14 @@ void DiscreteModel::buildStresses(const EngineInput& input) {
 void DiscreteModel::buildGrid(const EngineInput& input) {
   steps_ = static_cast<int>(std::floor(input.embeddedLength() / dz_ + kDepthTolerance));
   const size_t steps = static_cast<size_t>(steps_) + 1;
-  grid_.assign(steps, 0.0);
-  soilTypeAtStep_.assign(steps, 0.0);
+  grid_ = filledLater(steps);
+  soilTypeAtStep_ = filledLater(steps);
+  if (steps > 0) grid_[0] = 0.0;
   stepSegment_.assign(steps, 1);
   for (size_t k = 1; k < steps; ++k) grid_[k] = grid_[k - 1] + dz_;
+  SegmentWalker walker(*this);
   for (size_t k = 0; k < steps; ++k) {
-    stepSegment_[k] = segmentAt(grid_[k]);
+    stepSegment_[k] = walker.at(grid_[k]);
     soilTypeAtStep_[k] = segment(k == 0 ? 1 : stepSegment_[k]).soilType;
   }
 }
@@ -173,7 +177,7 @@ int DiscreteModel::segmentAt(double depth) const {
   // by more than the tolerance; the segments it passes come first. The summed
   // bottoms lie close to i·dz: start where the depth falls on that grid and
   // step to the first segment it does not pass.
-  auto passes = [&](int i) { return depth - summedBottom_[static_cast<size_t>(i)] > kDepthTolerance; };
+  auto passes = [&](int i) { return this->passes(depth, i); };
   const double onGrid = (depth - kDepthTolerance) / dz_;
   int s = 1;
   if (onGrid >= n_)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine_input.h"
+#include "precision.h"
 
 namespace kestro {
 
@@ -65,6 +66,26 @@ class DiscreteModel {
   // first segment whose bottom, summed from the segment lengths, the depth
   // does not pass by more than the depth tolerance.
   int segmentAt(double depth) const;
+
+  // segmentAt for a run of depths that never decrease (a depth above the one
+  // before starts the search afresh), each found by stepping on from the
+  // segment found last: linear in the run, however long. The model must
+  // outlive the walker.
+  class SegmentWalker {
+   public:
+    explicit SegmentWalker(const DiscreteModel& model) : model_(model) {}
+    int at(double depth) {
+      if (!(depth >= last_)) s_ = 1;  // also a NaN
+      last_ = depth;
+      while (s_ < model_.n_ && model_.passes(depth, s_)) ++s_;
+      return s_;
+    }
+
+   private:
+    const DiscreteModel& model_;
+    int s_ = 1;
+    double last_ = 0.0;
+  };
   // segmentAt(penetration(k)), found once when the grid is built.
   int segmentAtStep(int k) const { return stepSegment_[static_cast<size_t>(k)]; }
   // The segment that begins at L(k): k + 1, or the deepest segment when the
@@ -74,6 +95,9 @@ class DiscreteModel {
   double dz() const { return dz_; }
 
  private:
+  // Whether a depth lies below the summed bottom of segment i by more than
+  // the depth tolerance.
+  bool passes(double depth, int i) const { return depth - summedBottom_[static_cast<size_t>(i)] > kDepthTolerance; }
   void buildSegments(const EngineInput& input, const std::vector<ProfilePoint>& profile);
   void buildSegmentIndex();
   void buildStresses(const EngineInput& input);

@@ -6,6 +6,7 @@
 
 #include "engineering_constants.h"
 #include "fhwa_charts.h"
+#include "interval_walk.h"
 #include "shaft_friction.h"
 
 namespace kestro {
@@ -46,6 +47,8 @@ class ClayAdhesionWalk {
  public:
   ClayAdhesionWalk(const EngineInput& input, const DiscreteModel& model)
       : input_(input), model_(model), pointDepths_(snappedPointDepths(input)), countedAt_(countingSegments()) {}
+  ClayAdhesionWalk(const ClayAdhesionWalk&) = delete;  // its interval walk points at its depths
+  ClayAdhesionWalk& operator=(const ClayAdhesionWalk&) = delete;
 
   // A sand segment ends the clay run: the next clay is decided afresh.
   void sandSegment() { overlying_ = kUndecided; }
@@ -74,14 +77,6 @@ class ClayAdhesionWalk {
                                          : static_cast<int>(AdhesionCase::StiffClay);
   }
 
-  // The profile interval that contains a depth (0-based, of the snapped
-  // points), or none; a depth on a layer boundary belongs to the layer above.
-  std::optional<size_t> intervalContaining(double z) const {
-    for (size_t j = 0; j + 1 < pointDepths_.size(); ++j)
-      if (z - pointDepths_[j] > kDepthTolerance && z - pointDepths_[j + 1] <= kDepthTolerance) return j;
-    return std::nullopt;
-  }
-
   // The segment at whose bottom each layer's thickness enters the penetration:
   // the first bottom within 0.95 ft (0.2896 m) above the layer's bottom or, when
   // none falls in that window, the last bottom inside the layer. Each layer is
@@ -92,9 +87,10 @@ class ClayAdhesionWalk {
     const double window = input_.isEnglish() ? kCountingWindowFt : kCountingWindowM;
     std::vector<int> at(pointDepths_.size(), 0);
     std::vector<bool> inWindow(pointDepths_.size(), false);
+    IntervalWalk intervals(pointDepths_);
     for (int i = 1; i <= model_.segmentCount(); ++i) {
       const double zBot = model_.segment(i).zBot;
-      const std::optional<size_t> j = intervalContaining(zBot);
+      const std::optional<size_t> j = intervals.containing(zBot);
       if (!j || inWindow[*j]) continue;
       at[*j] = i;
       inWindow[*j] = pointDepths_[*j + 1] - zBot < window;
@@ -105,7 +101,7 @@ class ClayAdhesionWalk {
   // R: the penetration into clay over the mean diameter of the pile between
   // the segment bottom and one layer thickness below it.
   double penetrationRatio(int i, double zBot) {
-    if (const std::optional<size_t> j = intervalContaining(zBot)) {
+    if (const std::optional<size_t> j = intervals_.containing(zBot)) {
       thickness_ = pointDepths_[*j + 1] - pointDepths_[*j];
       if (countedAt_[*j] == i) penetration_ += thickness_;
     }
@@ -119,8 +115,9 @@ class ClayAdhesionWalk {
   const DiscreteModel& model_;
   std::vector<double> pointDepths_;
   std::vector<int> countedAt_;  // per interval: the segment whose bottom counts its thickness
-  double penetration_ = 0;      // S
-  double thickness_ = 0;        // T, kept from the last interval found
+  IntervalWalk intervals_{pointDepths_};
+  double penetration_ = 0;  // S
+  double thickness_ = 0;    // T, kept from the last interval found
   int overlying_ = kUndecided;
 };
 

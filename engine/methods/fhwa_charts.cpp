@@ -18,7 +18,8 @@ template <std::size_t C>
 double readFamily(std::span<const double> x, const std::array<double, C>& p, const std::array<Curve, C>& curves,
                   double atX, double atP) {
   std::array<double, C> atXOnEachCurve{};
-  for (std::size_t c = 0; c < C; ++c) atXOnEachCurve[c] = interpolateClamped(x, curves[c], atX);
+  const ClampedPosition position(x, atX);
+  for (std::size_t c = 0; c < C; ++c) atXOnEachCurve[c] = position.on(curves[c]);
   return interpolateClamped(p, atXOnEachCurve, atP);
 }
 

@@ -31,8 +31,10 @@ double fugroEquivalentRadius(const EngineInput& input) {
   return d / 2.0 * std::sqrt(1.0 - areaRatio * areaRatio);
 }
 
-void computeFugroShaftFriction(const EngineInput& input, DiscreteModel& model, CptLookup& cpt, MethodResult& result,
-                               ReportNotes& notes) {
+namespace {
+
+void computeShaftFriction(const EngineInput& input, DiscreteModel& model, CptLookup& cpt, MethodResult& result,
+                          ReportNotes& notes, ClayRuleFrictions* clayRules) {
   const int n = model.segmentCount();
   const double pa = sideFrictionPa(input);
   const double radius = fugroEquivalentRadius(input);
@@ -42,7 +44,7 @@ void computeFugroShaftFriction(const EngineInput& input, DiscreteModel& model, C
     const Segment& s = model.segment(i);
     NodePair& F = unitFriction[static_cast<size_t>(i)];
     if (followsClayRules(s)) {
-      F = clayRuleFriction(input, model, i, methodNotes);
+      F = clayRuleFriction(input, model, i, methodNotes, clayRules);
       continue;
     }
     const double qc = segmentConeResistance(input, s, cpt, pa).qc;
@@ -53,6 +55,18 @@ void computeFugroShaftFriction(const EngineInput& input, DiscreteModel& model, C
   publishConeMethodNotes(input, model, cpt, Method::Fugro, methodNotes, notes);
   std::vector<NodePair> tzFriction = unitFriction;
   finishConeMethodFriction(input, model, std::move(unitFriction), std::move(tzFriction), result);
+}
+
+}  // namespace
+
+void computeFugroShaftFriction(const EngineInput& input, DiscreteModel& model, CptLookup& cpt, MethodResult& result,
+                               ReportNotes& notes) {
+  computeShaftFriction(input, model, cpt, result, notes, nullptr);
+}
+
+void computeFugroShaftFriction(const EngineInput& input, DiscreteModel& model, CptLookup& cpt, MethodResult& result,
+                               ReportNotes& notes, ClayRuleFrictions& clayRules) {
+  computeShaftFriction(input, model, cpt, result, notes, &clayRules);
 }
 
 NodePair fugroUnitEndBearing(const EngineInput& input, const DiscreteModel& model, CptLookup& cpt, int i) {

@@ -21,6 +21,9 @@ double fugroEquivalentRadius(const EngineInput& input);
 
 void computeFugroShaftFriction(const EngineInput& input, DiscreteModel& model, CptLookup& cpt, MethodResult& result,
                                ReportNotes& notes);
+// The same, sharing the clay rule with the other cone methods of the model.
+void computeFugroShaftFriction(const EngineInput& input, DiscreteModel& model, CptLookup& cpt, MethodResult& result,
+                               ReportNotes& notes, ClayRuleFrictions& clayRules);
 
 // Unit end bearing at the top and bottom of segment i. Sand:
 // 8.5·pa·√(qc/pa)·(1 − (Denh/D)²)^0.25 capped by qmax; clay and silt by the

@@ -24,8 +24,10 @@ double icpMtdShearModulus(double qc, double normalisedCone, bool& limited) {
   return qc / (sp(0.0203) + sp(0.00125) * qn - sp(1.216e-6) * qn * qn);
 }
 
-void computeIcpMtdShaftFriction(const EngineInput& input, DiscreteModel& model, CptLookup& cpt, MethodResult& result,
-                                ReportNotes& notes) {
+namespace {
+
+void computeShaftFriction(const EngineInput& input, DiscreteModel& model, CptLookup& cpt, MethodResult& result,
+                          ReportNotes& notes, ClayRuleFrictions* clayRules) {
   const int n = model.segmentCount();
   const double pa = sideFrictionPa(input);
   const double radius = equivalentRadius(input);
@@ -38,7 +40,7 @@ void computeIcpMtdShaftFriction(const EngineInput& input, DiscreteModel& model, 
     const Segment& s = model.segment(i);
     NodePair& F = unitFriction[static_cast<size_t>(i)];
     if (followsClayRules(s)) {
-      F = clayRuleFriction(input, model, i, methodNotes);
+      F = clayRuleFriction(input, model, i, methodNotes, clayRules);
       continue;
     }
     const double qc = segmentConeResistance(input, s, cpt, pa).qc;
@@ -63,6 +65,18 @@ void computeIcpMtdShaftFriction(const EngineInput& input, DiscreteModel& model, 
   publishConeMethodNotes(input, model, cpt, Method::IcpMtd, methodNotes, notes);
   std::vector<NodePair> tzFriction = unitFriction;
   finishConeMethodFriction(input, model, std::move(unitFriction), std::move(tzFriction), result);
+}
+
+}  // namespace
+
+void computeIcpMtdShaftFriction(const EngineInput& input, DiscreteModel& model, CptLookup& cpt, MethodResult& result,
+                                ReportNotes& notes) {
+  computeShaftFriction(input, model, cpt, result, notes, nullptr);
+}
+
+void computeIcpMtdShaftFriction(const EngineInput& input, DiscreteModel& model, CptLookup& cpt, MethodResult& result,
+                                ReportNotes& notes, ClayRuleFrictions& clayRules) {
+  computeShaftFriction(input, model, cpt, result, notes, &clayRules);
 }
 
 NodePair icpMtdUnitEndBearing(const EngineInput& input, const DiscreteModel& model, CptLookup& cpt, int i) {

@@ -31,6 +31,9 @@ extern const char* const kShearModulusLimitNote;
 // the shared clay rule.
 void computeIcpMtdShaftFriction(const EngineInput& input, DiscreteModel& model, CptLookup& cpt, MethodResult& result,
                                 ReportNotes& notes);
+// The same, sharing the clay rule with the other cone methods of the model.
+void computeIcpMtdShaftFriction(const EngineInput& input, DiscreteModel& model, CptLookup& cpt, MethodResult& result,
+                                ReportNotes& notes, ClayRuleFrictions& clayRules);
 
 // Unit end bearing at the top and bottom of segment i. Sand, with r = D/36 mm:
 // closed (1 − 0.5·log10 r)·qc, at least 0.3·qc above 900 mm; open

@@ -11,13 +11,4 @@ double interpolateExtended(std::span<const double> x, std::span<const double> y,
   return y[j - 1] + (y[j] - y[j - 1]) * (at - x[j - 1]) / (x[j] - x[j - 1]);
 }
 
-double interpolateClamped(std::span<const double> x, std::span<const double> y, double at) {
-  const size_t n = x.size();
-  if (at <= x[0]) return y[0];
-  if (at >= x[n - 1]) return y[n - 1];
-  size_t j = 1;
-  while (x[j] < at) ++j;
-  return y[j - 1] + (y[j] - y[j - 1]) * (at - x[j - 1]) / (x[j] - x[j - 1]);
-}
-
 }  // namespace kestro

@@ -7,6 +7,7 @@
 
 #include "api.h"
 #include "engineering_constants.h"
+#include "filled_later.h"
 #include "shaft_friction.h"
 
 namespace kestro {
@@ -24,8 +25,9 @@ class ShaftStrength {
  public:
   ShaftStrength(const EngineInput& input, DiscreteModel& model) : model_(model) {
     const int n = model.segmentCount();
-    strength_.assign(static_cast<size_t>(n) + 1, 0.0);
-    std::vector<double> meanStress(static_cast<size_t>(n) + 1, 0.0);  // σ'avg(i)
+    strength_ = filledLater(static_cast<size_t>(n) + 1);
+    std::vector<double> meanStress = filledLater(static_cast<size_t>(n) + 1);  // σ'avg(i)
+    strength_[0] = meanStress[0] = 0.0;                                        // no segment 0
     for (int i = 1; i <= n; ++i) {
       Segment& s = model.segment(i);
       if (s[kK] == 0.0) s[kK] = 1.0;  // the method's lateral coefficient when none is given
@@ -42,8 +44,9 @@ class ShaftStrength {
       if (bottom > input.zeroFrictionLength + kDepthTolerance) break;
       strength_[static_cast<size_t>(i)] = 0.0;
     }
-    stressIntegral_.assign(static_cast<size_t>(n) + 1, 0.0);
-    strengthIntegral_.assign(static_cast<size_t>(n) + 1, 0.0);
+    stressIntegral_ = filledLater(static_cast<size_t>(n) + 1);
+    strengthIntegral_ = filledLater(static_cast<size_t>(n) + 1);
+    stressIntegral_[0] = strengthIntegral_[0] = 0.0;
     for (size_t i = 1; i <= static_cast<size_t>(n); ++i) {
       const double length = model.segment(static_cast<int>(i)).length;
       stressIntegral_[i] = stressIntegral_[i - 1] + meanStress[i] * length;
@@ -121,8 +124,8 @@ void computeLambdaShaftFriction(const EngineInput& input, DiscreteModel& model, 
   const double dz = model.dz();
   const size_t steps = static_cast<size_t>(model.lastStep()) + 1;
 
-  std::vector<double> f(steps, 0.0);
-  std::vector<double> qs(steps, 0.0);
+  std::vector<double> f = filledLater(steps);
+  std::vector<double> qs = filledLater(steps);
   for (size_t k = 0; k < steps; ++k) {
     const double penetration = static_cast<double>(k) * dz;
     const ShaftStrength::Means means = shaft.over(penetration);
@@ -154,7 +157,7 @@ void computeLambdaShaftFriction(const EngineInput& input, DiscreteModel& model, 
   }
 
   // The LRFD factor of each increment is that of the segment beginning at L(k).
-  std::vector<double> qsf(steps, 0.0);
+  std::vector<double> qsf = filledLater(steps);
   qsf[0] = qs[0] * model.segment(1)[kLrfdFriction];
   for (size_t k = 1; k < steps; ++k)
     qsf[k] =

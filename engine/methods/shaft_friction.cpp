@@ -3,15 +3,19 @@
 #include <algorithm>
 
 #include "engineering_constants.h"
+#include "filled_later.h"
 
 namespace kestro {
 
 std::vector<double> unitFrictionAlongPile(const DiscreteModel& model, const std::vector<NodePair>& nodeFriction,
                                           double zeroFrictionLength) {
-  std::vector<double> f(static_cast<size_t>(model.lastStep()) + 1, 0.0);
+  std::vector<double> f = filledLater(static_cast<size_t>(model.lastStep()) + 1);
   for (int k = 0; k <= model.lastStep(); ++k) {
     const double depth = model.penetration(k);
-    if (depth - zeroFrictionLength <= -kDepthTolerance) continue;
+    if (depth - zeroFrictionLength <= -kDepthTolerance) {
+      f[static_cast<size_t>(k)] = 0.0;  // within the zero-friction length
+      continue;
+    }
     const int s = model.segmentAtStep(k);
     const Segment& seg = model.segment(s);
     const NodePair& node = nodeFriction[static_cast<size_t>(s)];
@@ -21,7 +25,7 @@ std::vector<double> unitFrictionAlongPile(const DiscreteModel& model, const std:
 }
 
 std::vector<double> frictionLimitsAlongPile(const DiscreteModel& model) {
-  std::vector<double> limits(static_cast<size_t>(model.lastStep()) + 1, 0.0);
+  std::vector<double> limits = filledLater(static_cast<size_t>(model.lastStep()) + 1);
   for (int k = 0; k <= model.lastStep(); ++k)
     limits[static_cast<size_t>(k)] = model.segment(model.segmentBeginningAt(k))[kFmax];
   return limits;
@@ -32,9 +36,11 @@ AccumulatedFriction accumulateSkinFriction(const DiscreteModel& model, std::vect
                                            FrictionLimit limit) {
   const size_t steps = f.size();
   AccumulatedFriction q;
-  q.unfactored.assign(steps, 0.0);
-  q.factored.assign(steps, 0.0);
-  q.reportedUnitFriction.assign(steps, 0.0);
+  q.unfactored = filledLater(steps);
+  q.factored = filledLater(steps);
+  q.reportedUnitFriction = filledLater(steps);
+  q.unfactored[0] = 0.0;
+  q.factored[0] = 0.0;
   const double dz = model.dz();
   auto capped = [&](size_t k) { return limit == FrictionLimit::None ? f[k] : std::min(f[k], limits[k]); };
   q.reportedUnitFriction[0] = capped(0);

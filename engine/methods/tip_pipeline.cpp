@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "api.h"
 #include "engineering_constants.h"
+#include "filled_later.h"
 
 namespace kestro {
 namespace {
@@ -21,23 +23,26 @@ class SegmentIntegrals {
     double first = 0, second = 0;
   };
 
-  // Both integrals from the ground surface down to z.
-  Values upTo(double z) const {
-    if (z <= 0.0) return {};
-    const int n = model_.segmentCount();
-    const Segment& last = model_.segment(n);
-    if (z >= last.zBot) return {first_.belowDeepest(n, z - last.zBot), second_.belowDeepest(n, z - last.zBot)};
-    const int s = model_.segmentAt(z);
-    const Segment& seg = model_.segment(s);
-    const double part = z - seg.zTop;
-    return {first_.within(s, part, seg.length), second_.within(s, part, seg.length)};
+  // Both integrals from the ground surface down to a depth.
+  Values upTo(const TipZones::Depth& z) const {
+    switch (z.where) {
+      case TipZones::Depth::Where::AtSurface: return {};
+      case TipZones::Depth::Where::BelowDeepest: {
+        const int n = model_.segmentCount();
+        return {first_.belowDeepest(n, z.part), second_.belowDeepest(n, z.part)};
+      }
+      default: return {first_.within(z.segment, z.part, z.length), second_.within(z.segment, z.part, z.length)};
+    }
   }
 
  private:
   class Integral {
    public:
+    // The running sums are written once each: a large vector filled with
+    // zeros first would cost a store for every byte.
     Integral(const DiscreteModel& model, const std::vector<NodePair>& values)
-        : values_(values), cumulative_(values.size(), 0.0) {
+        : values_(values), cumulative_(std::make_unique_for_overwrite<double[]>(values.size())) {
+      cumulative_[0] = 0.0;
       for (int i = 1; i <= model.segmentCount(); ++i) {
         const NodePair& v = values_[static_cast<size_t>(i)];
         cumulative_[static_cast<size_t>(i)] =
@@ -55,7 +60,7 @@ class SegmentIntegrals {
 
    private:
     const std::vector<NodePair>& values_;
-    std::vector<double> cumulative_;
+    std::unique_ptr<double[]> cumulative_;  // 0..N
   };
 
   const DiscreteModel& model_;
@@ -63,11 +68,16 @@ class SegmentIntegrals {
   Integral second_;
 };
 
-// A node value at a depth inside segment s, linear within it.
-double inSegment(const DiscreteModel& model, const std::vector<NodePair>& values, int s, double z) {
+// A node value at a depth inside its segment, linear within it.
+double inSegment(const std::vector<NodePair>& values, const TipZones::Depth& z) {
+  const NodePair& v = values[static_cast<size_t>(z.segment)];
+  return v.top + (v.bottom - v.top) * z.part / z.length;
+}
+
+// The depth z inside segment s (extended below it for the deepest).
+TipZones::Depth inside(const DiscreteModel& model, int s, double z) {
   const Segment& seg = model.segment(s);
-  const NodePair& v = values[static_cast<size_t>(s)];
-  return v.top + (v.bottom - v.top) * (z - seg.zTop) / seg.length;
+  return {TipZones::Depth::Where::Inside, s, z - seg.zTop, seg.length};
 }
 
 // Tip area (ft² or m²): the section at the tip of a tapered pile.
@@ -106,7 +116,37 @@ double pileSelfWeight(const EngineInput& input, double penetration) {
   return area * unitWeight * waterTable + area * (unitWeight - water) * (penetration - waterTable);
 }
 
+TipZones::TipZones(const EngineInput& input, const DiscreteModel& model) {
+  using Where = Depth::Where;
+  const int n = model.segmentCount();
+  const Segment& last = model.segment(n);
+  const double dFt = input.outerDiameter / input.diameterPerLength();
+  const double lenh = input.endSectionLength;
+  // An edge of the zone: nothing above the surface, the bottom values held
+  // below the deepest segment.
+  auto zoneEdge = [&](double z, DiscreteModel::SegmentWalker& walker) -> Depth {
+    if (z <= 0.0) return {Where::AtSurface, 0, 0.0, 0.0};
+    if (z >= last.zBot) return {Where::BelowDeepest, n, z - last.zBot, 0.0};
+    return inside(model, walker.at(z), z);
+  };
+  // The depths of each kind grow with the penetration.
+  DiscreteModel::SegmentWalker plugEnd(model), zoneTop(model), zoneBottom(model);
+  steps_.reserve(static_cast<size_t>(model.lastStep()) + 1);
+  for (int k = 0; k <= model.lastStep(); ++k) {
+    const double depth = model.penetration(k);
+    const double plugEndDepth = depth - lenh;
+    steps_.push_back({inside(model, model.segmentAtStep(k), depth),
+                      plugEndDepth > 0.0 ? inside(model, plugEnd.at(plugEndDepth), plugEndDepth)
+                                         : Depth{Where::AtSurface, 0, 0.0, 0.0},
+                      zoneEdge(std::max(depth - 1.5 * dFt, 0.0), zoneTop), zoneEdge(depth + 1.5 * dFt, zoneBottom)});
+  }
+}
+
 TipResult runTipPipeline(const EngineInput& input, const DiscreteModel& model, TipRules& rules) {
+  return runTipPipeline(input, model, rules, TipZones(input, model));
+}
+
+TipResult runTipPipeline(const EngineInput& input, const DiscreteModel& model, TipRules& rules, const TipZones& zones) {
   const int n = model.segmentCount();
   const bool english = input.isEnglish();
   const double perLength = input.diameterPerLength();
@@ -147,17 +187,17 @@ TipResult runTipPipeline(const EngineInput& input, const DiscreteModel& model, T
 
   TipResult result;
   const size_t steps = static_cast<size_t>(model.lastStep()) + 1;
-  result.tip.assign(steps, 0.0);
+  result.tip = filledLater(steps);
   result.mark.assign(steps, kMarkNormal);
   for (int k = 0; k <= model.lastStep(); ++k) {
-    const double depth = model.penetration(k);
-    const double finDepth = depth - lenh;
-    const double lowerFin = finDepth > 0.0 ? inSegment(model, plugInside, model.segmentAt(finDepth), finDepth) : 0.0;
-    const double unpluggedForce = inSegment(model, unplugged, model.segmentAtStep(k), depth) - lowerFin;
+    const TipZones::Step& at = zones.step(k);
+    const double lowerFin =
+        at.plugEnd.where == TipZones::Depth::Where::Inside ? inSegment(plugInside, at.plugEnd) : 0.0;
+    const double unpluggedForce = inSegment(unplugged, at.penetration) - lowerFin;
 
     // The plugged force averaged over ±1.5 diameters, capped by qmax over the same zone.
-    const SegmentIntegrals::Values above = integrals.upTo(std::max(depth - 1.5 * dFt, 0.0));
-    const SegmentIntegrals::Values below = integrals.upTo(depth + 1.5 * dFt);
+    const SegmentIntegrals::Values above = integrals.upTo(at.zoneTop);
+    const SegmentIntegrals::Values below = integrals.upTo(at.zoneBottom);
     const double averaged = (below.first - above.first) / (3.0 * dFt);
     const double cap = (below.second - above.second) / (3.0 * dFt);
     const double pluggedForce = std::min(averaged, cap);
@@ -177,7 +217,7 @@ TipResult runTipPipeline(const EngineInput& input, const DiscreteModel& model, T
         mark = kMarkPlugFriction;
       }
     }
-    if (input.isTension()) tip = pileSelfWeight(input, depth);
+    if (input.isTension()) tip = pileSelfWeight(input, model.penetration(k));
     result.tip[static_cast<size_t>(k)] = tip;
     result.mark[static_cast<size_t>(k)] = mark;
   }

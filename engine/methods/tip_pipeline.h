@@ -26,7 +26,37 @@ class TipRules {
   virtual bool pluggedAtLeastAnnulus() const { return false; }
 };
 
+// Where the depths the pipeline looks up at each step (the penetration, the
+// top of the plug's lower end, the edges of the zone of ±1.5 diameters) fall
+// among the segments: the same for every method of a model (and for models
+// built alike), so found once for them all. The input must outlive it.
+class TipZones {
+ public:
+  TipZones(const EngineInput& input, const DiscreteModel& model);
+
+  // A depth as the pipeline finds it: above the ground surface, inside
+  // segment `segment` (`part` below its top, which lies `length` above its
+  // bottom), or `part` below the deepest segment.
+  struct Depth {
+    enum class Where { AtSurface, Inside, BelowDeepest } where;
+    int segment;
+    double part;
+    double length;
+  };
+  struct Step {
+    Depth penetration;  // inside its segment
+    Depth plugEnd;      // the penetration less the end section's length; at the surface when not below it
+    Depth zoneTop, zoneBottom;
+  };
+  const Step& step(int k) const { return steps_[static_cast<size_t>(k)]; }
+
+ private:
+  std::vector<Step> steps_;
+};
+
 TipResult runTipPipeline(const EngineInput& input, const DiscreteModel& model, TipRules& rules);
+// The same with the zones found before (for the same input and a model built alike).
+TipResult runTipPipeline(const EngineInput& input, const DiscreteModel& model, TipRules& rules, const TipZones& zones);
 
 // Inside friction of the plug for methods without node friction of their own:
 // α·cu in clay and silt (α as the API method forms it, from the stress at the

@@ -1,6 +1,7 @@
 #include "user_method.h"
 
 #include "engineering_constants.h"
+#include "filled_later.h"
 
 namespace kestro {
 
@@ -18,9 +19,10 @@ void computeUserMethod(const EngineInput& input, const DiscreteModel& model, Met
   const double area = input.ncTipArea > 1e-4 ? input.ncTipArea : kQuarterPi * d * d;
   const size_t steps = static_cast<size_t>(model.lastStep()) + 1;
 
-  result.skinFriction.assign(steps, 0.0);
-  result.reportedUnitFriction.assign(steps, 0.0);
-  result.tipResult.tip.assign(steps, 0.0);
+  result.skinFriction = filledLater(steps);
+  result.reportedUnitFriction = filledLater(steps);
+  result.tipResult.tip = filledLater(steps);
+  result.skinFriction[0] = 0.0;
   result.tipResult.mark.assign(steps, kMarkNormal);
   result.tipResult.tip[0] = area * model.segment(1)[kQUser];
   result.reportedUnitFriction[0] = model.segment(1)[kFUser];

@@ -35,8 +35,10 @@ double uwaDilation(double qc, double effectiveStress, double pa, double displace
   return 4.0 * shearModulus * displacement / diameter;
 }
 
-void computeUwaShaftFriction(const EngineInput& input, DiscreteModel& model, CptLookup& cpt, MethodResult& result,
-                             ReportNotes& notes) {
+namespace {
+
+void computeShaftFriction(const EngineInput& input, DiscreteModel& model, CptLookup& cpt, MethodResult& result,
+                          ReportNotes& notes, ClayRuleFrictions* clayRules) {
   const int n = model.segmentCount();
   const double pa = sideFrictionPa(input);
   const double d = input.outerDiameter;
@@ -48,7 +50,7 @@ void computeUwaShaftFriction(const EngineInput& input, DiscreteModel& model, Cpt
     const Segment& s = model.segment(i);
     NodePair& F = unitFriction[static_cast<size_t>(i)];
     if (followsClayRules(s)) {
-      F = clayRuleFriction(input, model, i, methodNotes);
+      F = clayRuleFriction(input, model, i, methodNotes, clayRules);
       continue;
     }
     const double qc = segmentConeResistance(input, s, cpt, pa).qc;
@@ -63,6 +65,18 @@ void computeUwaShaftFriction(const EngineInput& input, DiscreteModel& model, Cpt
   publishConeMethodNotes(input, model, cpt, Method::Uwa, methodNotes, notes);
   std::vector<NodePair> tzFriction = unitFriction;
   finishConeMethodFriction(input, model, std::move(unitFriction), std::move(tzFriction), result);
+}
+
+}  // namespace
+
+void computeUwaShaftFriction(const EngineInput& input, DiscreteModel& model, CptLookup& cpt, MethodResult& result,
+                             ReportNotes& notes) {
+  computeShaftFriction(input, model, cpt, result, notes, nullptr);
+}
+
+void computeUwaShaftFriction(const EngineInput& input, DiscreteModel& model, CptLookup& cpt, MethodResult& result,
+                             ReportNotes& notes, ClayRuleFrictions& clayRules) {
+  computeShaftFriction(input, model, cpt, result, notes, &clayRules);
 }
 
 NodePair uwaUnitEndBearing(const EngineInput& input, const DiscreteModel& model, CptLookup& cpt, int i) {

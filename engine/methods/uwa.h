@@ -27,6 +27,9 @@ double uwaDilation(double qc, double effectiveStress, double pa, double displace
 // tension; clay and silt by the shared clay rule.
 void computeUwaShaftFriction(const EngineInput& input, DiscreteModel& model, CptLookup& cpt, MethodResult& result,
                              ReportNotes& notes);
+// The same, sharing the clay rule with the other cone methods of the model.
+void computeUwaShaftFriction(const EngineInput& input, DiscreteModel& model, CptLookup& cpt, MethodResult& result,
+                             ReportNotes& notes, ClayRuleFrictions& clayRules);
 
 // Unit end bearing at the top and bottom of segment i. Sand: (0.15 + 0.45·Ar)·qc,
 // at least 0.3·qc at a closed or declared plugged pile and 0.15·qc otherwise,

@@ -141,6 +141,22 @@ TEST_P(ClayRule, FrictionAndReportLines) {
     EXPECT_TRUE(has(notes, c.note)) << c.name;
     EXPECT_EQ(notes.size(), 1u) << c.name;
   }
+  // Shared by the methods, the rule answers the same and gives each method the
+  // same lines; after a stress changes it answers afresh.
+  ClayRuleFrictions shared;
+  for (int method = 0; method < 3; ++method) {
+    ReportNotes sharedNotes;
+    const NodePair S = clayRuleFriction(f.input(), f.model(), c.segment, sharedNotes, &shared);
+    EXPECT_EQ(S.top, F.top) << c.name;
+    EXPECT_EQ(S.bottom, F.bottom) << c.name;
+    EXPECT_EQ(sharedNotes, notes) << c.name;
+  }
+  f.model().stress(2 * c.segment - 1) *= 2.0;
+  ReportNotes afterNotes, freshNotes;
+  const NodePair after = clayRuleFriction(f.input(), f.model(), c.segment, afterNotes, &shared);
+  const NodePair fresh = clayRuleFriction(f.input(), f.model(), c.segment, freshNotes);
+  EXPECT_EQ(after.bottom, fresh.bottom) << c.name;
+  EXPECT_EQ(afterNotes, freshNotes) << c.name;
 }
 
 // Kc = (2 − 0.625·log10(cu/cr))·YSR^0.42·(h/R*)^−0.2, F = 0.8·σ'v·Kc·tan δ.

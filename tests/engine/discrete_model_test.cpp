@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "blow_count_friction.h"
 #include "model_fixture.h"
 #include "soil_column.h"
@@ -229,6 +231,27 @@ TEST(DiscreteModel, PenetrationGridAndSegmentWalk) {
   EXPECT_EQ(f.model.soilTypeAtStep(10), 1.0);
   EXPECT_EQ(f.model.soilTypeAtStep(11), 2.0);
   EXPECT_EQ(f.model.segmentAt(1000.0), 40);  // never beyond the profile
+}
+
+// The walker finds what segmentAt finds, on and about every boundary (within
+// and beyond the tolerance), on an increment whose summed bottoms drift off
+// the grid, and after a depth above the one before.
+TEST(DiscreteModel, SegmentWalkerFindsWhatSegmentAtFinds) {
+  ProjectSpec p = twoLayerProject();
+  p.increment = 0.3;
+  ModelFixture f(p);
+  std::vector<double> depths = {-1.0, 0.0};
+  for (int i = 1; i <= f.model.segmentCount(); ++i) {
+    const double bottom = f.model.segment(i).zBot;
+    for (double offset : {-0.15, -2e-6, -1e-6, -5e-7, 0.0, 5e-7, 1e-6, 2e-6}) depths.push_back(bottom + offset);
+  }
+  depths.push_back(1000.0);
+  depths.push_back(5.0);  // above the one before: the search starts afresh
+  depths.push_back(5.0);
+  depths.push_back(std::nan(""));
+  depths.push_back(7.0);
+  DiscreteModel::SegmentWalker walker(f.model);
+  for (double depth : depths) EXPECT_EQ(walker.at(depth), f.model.segmentAt(depth)) << depth;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "fhwa_charts.h"
+#include "interval_walk.h"
 #include "soil_column.h"
 #include "tip_pipeline.h"
 
@@ -204,6 +205,28 @@ TEST(FhwaClay, PenetrationRatioCountsLayersWhoseBottomIsReached) {
 // A pile tapered by 0.5° narrows by 2·tan(0.5·0.01745) = 0.01745 ft per ft:
 // with α·cu = 0.923 ksf (stiff clay, cu = 1 ksf) the skin friction to 20 ft is
 // 0.923·Σ 3.14159·(1 − 0.0174504·k), k = 1..20, = 0.923·51.3192 = 47.368 kips.
+// The walk down the segments finds the interval a scan from the first
+// interval finds: on and about every boundary (within and beyond the depth
+// tolerance), at layers of no thickness, above the first point, below the
+// last and after a depth above the one before.
+TEST(FhwaClay, IntervalWalkFindsWhatTheScanFinds) {
+  const std::vector<double> depths = {0.0, 2.5, 2.5, 4.0, 7.25, 7.25, 7.25, 10.0};
+  std::vector<double> queries = {-1.0};
+  for (double d : depths)
+    for (double offset : {-0.3, -2e-6, -1e-6, -5e-7, 0.0, 5e-7, 1e-6, 2e-6, 0.3}) queries.push_back(d + offset);
+  queries.push_back(50.0);
+  queries.push_back(3.0);  // above the one before: the walk starts afresh
+  queries.push_back(std::nan(""));
+  queries.push_back(8.0);
+  IntervalWalk walk(depths);
+  for (double z : queries) {
+    std::optional<size_t> scan;
+    for (size_t j = 0; j + 1 < depths.size() && !scan; ++j)
+      if (z - depths[j] > kDepthTolerance && z - depths[j + 1] <= kDepthTolerance) scan = j;
+    EXPECT_EQ(walk.containing(z), scan) << z;
+  }
+}
+
 TEST(FhwaTaper, PerimeterShrinksWithDepth) {
   EngineInput in = pileInput(20, 40);
   in.taperAngle = 0.5;

@@ -116,7 +116,8 @@ TEST(FixedPointField, IgnoresACommaLocale) {
 // rounds the exact decimal expansion that printf writes at a precision every
 // double fits in. The values sweep the magnitudes of the files, with many
 // decimal ties (k + 0.5 units of the last place, most of them just off the tie
-// in binary) and exact binary ties.
+// in binary) and exact binary ties. Both the fields and the exact route alone
+// (which the fast route is compared with in fixed_line_test) are checked.
 
 // The first `keep` digits of a digit string rounded half away from zero by the
 // digits after them; one digit longer when the rounding carries.
@@ -161,6 +162,8 @@ TEST(FixedPointField, RoundsTheExactValueLikeItsDecimalExpansion) {
     while (expected.size() > static_cast<size_t>(decimals) + 2 && expected[0] == '0') expected.erase(0, 1);
     const std::string field = F(v, 40, decimals);
     EXPECT_EQ(field.substr(field.find_first_not_of(' ')), expected) << v << " F." << decimals;
+    const std::string exactField = exactF(v, 40, decimals);
+    EXPECT_EQ(exactField.substr(exactField.find_first_not_of(' ')), expected) << v << " F." << decimals << " (exact)";
   }
 }
 
@@ -186,6 +189,8 @@ TEST(ExponentField, RoundsTheExactValueLikeItsDecimalExpansion) {
                   std::abs(exponent));
     const std::string field = E(v, 20, digits);
     EXPECT_EQ(field.substr(field.find_first_not_of(' ')), expected) << v << " E." << digits;
+    const std::string exactField = exactE(v, 20, digits);
+    EXPECT_EQ(exactField.substr(exactField.find_first_not_of(' ')), expected) << v << " E." << digits << " (exact)";
   }
 }
 

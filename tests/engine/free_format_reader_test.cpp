@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "input_error.h"
 
 namespace kestro {
@@ -126,6 +129,79 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"1e",         false, 0,        false, 0},
         NumberCase{"",           false, 0,        false, 0}));
 // clang-format on
+
+// A number is read where it stands in the line (the short numbers of the
+// files) or by the general parser: the reader takes every word as parseReal
+// does, whatever ends it (a separator, a line end, the end of the file).
+TEST(FreeFormatReader, ReadsEachWordAsParseRealDoes) {
+  const char* words[] = {"12",
+                         "-7",
+                         "+5",
+                         "+-5",
+                         "++5",
+                         "3.0",
+                         "0.0",
+                         "-0",
+                         ".5",
+                         "5.",
+                         "-.5",
+                         "1.e5",
+                         "1.5E-7",
+                         "2.5D3",
+                         "2.5d+3",
+                         "1E005",
+                         "1e0005",
+                         "1e",
+                         "1e+",
+                         "1e5x",
+                         "abc",
+                         "nan",
+                         "inf",
+                         "1e999",
+                         "0.1",
+                         "007.50",
+                         "0.0025",
+                         "1.2.3",
+                         "-",
+                         ".",
+                         "1-2",
+                         "1234567890123456",
+                         "123456789012345",
+                         "0.000000000000000000000000001",
+                         "1e-22",
+                         "1e-23",
+                         "1e22",
+                         "1e23",
+                         "0",
+                         "-0.0",
+                         "00000000000000000000001.5",
+                         "999999999999999",
+                         "1000000000000000",
+                         "12345678901234.56",
+                         "0.0000000000000000000001",
+                         "0.00000000000000000000001",
+                         "5E+022",
+                         "5e-023"};
+  const char* ends[] = {"\n", "\r\n", " \t,\r\n", ""};
+  for (const char* word : words) {
+    double expected = 0;
+    const bool isReal = parseReal(word, expected);
+    for (const char* end : ends) {
+      FreeFormatReader in("f", std::string("  ") + word + end);
+      in.beginGroup();
+      try {
+        const double value = in.real("value");
+        EXPECT_TRUE(isReal) << word;
+        EXPECT_EQ(std::signbit(value), std::signbit(expected)) << word;
+        EXPECT_EQ(value, expected) << word;
+        in.endGroup();
+      } catch (const InputError& e) {
+        EXPECT_FALSE(isReal) << word << ": " << e.lines()[1];
+        EXPECT_EQ(e.lines()[1], "AT LINE 1: EXPECTED A NUMBER FOR VALUE, FOUND \"" + std::string(word) + "\"");
+      }
+    }
+  }
+}
 
 TEST(FreeFormatReader, ErrorsNameTheFileTheLineAndTheExpectation) {
   FreeFormatReader in("/p/x.ks6d", "1\n2 abc\n");

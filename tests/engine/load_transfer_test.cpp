@@ -133,6 +133,48 @@ TEST(LoadSettlement, LoadTransferBetweenCurvesIsLinearInDepth) {
   EXPECT_DOUBLE_EQ(loadTransferAt({}, 25, 2.5), 0.0);
 }
 
+// Two curves of the same movements share the search for the segment of a
+// movement; of different movements each has its own. Either way the load
+// transfer is each curve's own value, linear in depth between them.
+TEST(LoadSettlement, CurvesOfTheSameOrOtherMovementsInterpolateAlike) {
+  for (const bool same : {true, false}) {
+    std::vector<TzCurve> curves(2);
+    curves[0].depth = 10;
+    curves[1].depth = 20;
+    for (size_t j = 0; j < kCurvePoints; ++j) {
+      const double m = static_cast<double>(j * j) / 10.0;
+      curves[0].points.movement[j] = m;
+      curves[1].points.movement[j] = same ? m : 1.5 * m;
+      curves[0].points.load[j] = std::sqrt(m);
+      curves[1].points.load[j] = 2.0 + m;
+    }
+    for (double movement : {-1.0, 0.0, 0.05, 0.1, 0.35, 2.5, 6.4, 8.1, 9.0, 20.0}) {
+      const double upper = curves[0].points.at(movement);
+      const double lower = curves[1].points.at(movement);
+      EXPECT_EQ(loadTransferAt(curves, 12.5, movement), upper + (lower - upper) * 2.5 / 10.0)
+          << movement << (same ? " same movements" : " other movements");
+    }
+  }
+}
+
+// The bisection finds the curve the scan from the first curve finds, for
+// curves in any order (a curve moved up to the tip, two at one depth) and for
+// depths on, between and beyond them.
+TEST(LoadSettlement, DeeperCurveSearchFindsWhatTheScanFinds) {
+  const std::vector<std::vector<double>> placements = {
+      {10, 20, 30}, {10, 10, 20, 20}, {30, 10, 20}, {10, 40, 25, 40, 50}, {5}, {7, 3, 3, 9, 1, 12}};
+  for (const auto& depths : placements) {
+    std::vector<TzCurve> curves(depths.size());
+    for (size_t i = 0; i < depths.size(); ++i) curves[i].depth = depths[i];
+    const DeeperCurveSearch search(curves);
+    for (double depth = 0.0; depth <= 55.0; depth += 0.5) {
+      size_t scan = 0;
+      while (scan < curves.size() && !(curves[scan].depth > depth)) ++scan;
+      EXPECT_EQ(search.firstDeeperThan(depth), scan) << "at " << depth << " of " << depths.size() << " curves";
+    }
+  }
+}
+
 // --- Whole runs -------------------------------------------------------------
 
 ProjectSpec siSandPile() {

@@ -126,5 +126,30 @@ TEST(TipPipeline, TaperedTipUsesTheTipDiameter) {
   EXPECT_NEAR(r.tip[30], 0.7853975 * tipDiameter * tipDiameter * 100.0, 1e-2);
 }
 
+// The zones found once for a model serve a copy of it and every method: the
+// pipeline reads the same through them as alone (an open pile with an end
+// section, whose plug end, zone top and zone bottom all move through the
+// segments, the zone's bottom reaching below the deepest one).
+TEST(TipPipeline, ZonesFoundOnceServeEveryMethodAndACopyOfTheModel) {
+  ProjectSpec p = pipe(24, 22, 45);
+  p.endSectionLength = 6;
+  p.endSectionInnerDiameter = 22;
+  p.layers[0].bottomDepth = 48;
+  ModelFixture f(p);
+  const DiscreteModel copy = f.model;
+  const TipZones zones(f.input, f.model);
+  PlugRules plug;
+  ConstantBearing constant(80.0);
+  for (TipRules* rules : {static_cast<TipRules*>(&plug), static_cast<TipRules*>(&constant)}) {
+    const TipResult alone = runTipPipeline(f.input, f.model, *rules);
+    const TipResult shared = runTipPipeline(f.input, copy, *rules, zones);
+    ASSERT_EQ(alone.tip.size(), shared.tip.size());
+    for (size_t k = 0; k < alone.tip.size(); ++k) {
+      EXPECT_EQ(alone.tip[k], shared.tip[k]) << k;
+      EXPECT_EQ(alone.mark[k], shared.mark[k]) << k;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kestro

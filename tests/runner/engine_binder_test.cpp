@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BindCase{"plain_entry_name_only", KESTRO_LIBRARY_PLAIN_ENTRY, BindError::None},
                       BindCase{"no_entry_point", KESTRO_LIBRARY_WITHOUT_ENTRY, BindError::NoEntryPoint},
                       BindCase{"missing_file", "/nonexistent/KESTRO2014_DLL.so", BindError::NotFound},
-                      BindCase{"not_a_library", __FILE__, BindError::LoadFailed}),
+                      BindCase{"not_a_library", KESTRO_NOT_A_LIBRARY, BindError::LoadFailed}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EngineBinder, FallsBackToThePlainEntryName) {

@@ -60,6 +60,11 @@ bool TDataCombo::EntryIsValid()
     return entry_.LastValidationSucceeded();
 }
 
+bool TDataCombo::EntryIsValidAsChecked()
+{
+    return entry_.CheckedAsIs() ? entry_.LastValidationSucceeded() : EntryIsValid();
+}
+
 void TDataCombo::DoExit()
 {
     // The combo keeps the text as typed (an item name stays an item name).

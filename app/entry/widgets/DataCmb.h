@@ -47,6 +47,7 @@ public:
     void SetLoading(bool loading) { entry_.SetLoading(loading); }
 
     bool EntryIsValid() override;
+    bool EntryIsValidAsChecked() override;
     QString LabelText() const { return field_.LabelText(); }
 
 signals:

@@ -37,6 +37,11 @@ bool TDataEdit::EntryIsValid()
     return entry_.LastValidationSucceeded();
 }
 
+bool TDataEdit::EntryIsValidAsChecked()
+{
+    return entry_.CheckedAsIs() ? entry_.LastValidationSucceeded() : EntryIsValid();
+}
+
 void TDataEdit::DoExit()
 {
     field_.Exit(entry_, true, [this] { emit exited(); });

@@ -45,6 +45,7 @@ public:
     void SetLoading(bool loading) { entry_.SetLoading(loading); }
 
     bool EntryIsValid() override;
+    bool EntryIsValidAsChecked() override;
     // The label text the field gives its label (also without a label).
     QString LabelText() const { return field_.LabelText(); }
 

@@ -37,4 +37,13 @@ bool FormMayDeactivate(QWidget* form)
     return false;
 }
 
+bool FormMaySwitchAway(QWidget* form)
+{
+    TNumericField* field = ActiveNumericField(form);
+    if (!field || field->EntryIsValidAsChecked())
+        return true;
+    BringToFront(form);
+    return false;
+}
+
 } // namespace kestro

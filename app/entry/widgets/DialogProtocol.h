@@ -21,4 +21,9 @@ bool FormMayClose(QWidget* form);
 // means the dialog may store its values.
 bool FormMayDeactivate(QWidget* form);
 
+// On a switch to another child window: as FormMayDeactivate, but an entry
+// whose own exit check has just run (the focus left it for the other child)
+// is not checked and reported a second time: that check's outcome stands.
+bool FormMaySwitchAway(QWidget* form);
+
 } // namespace kestro

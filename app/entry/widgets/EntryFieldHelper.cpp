@@ -65,7 +65,7 @@ void TEntryFieldHelper::Exit(NumericEntry& entry, bool reformat, const std::func
 bool TEntryFieldHelper::LeavesField(const QFocusEvent& event) const
 {
     return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason &&
-        field_.isVisible();
+        field_.isVisible() && !ReturningFocus();
 }
 
 } // namespace kestro

@@ -48,7 +48,8 @@ public:
 
     // Losing the focus to another window or a popup menu is not leaving the
     // field (the dialog checks its active field when it is deactivated), and
-    // neither is the field being hidden with its closing dialog.
+    // neither is the field being hidden with its closing dialog, nor the
+    // focus going back to another field after that one's failed check.
     bool LeavesField(const QFocusEvent& event) const;
 
 private:

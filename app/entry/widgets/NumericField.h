@@ -8,6 +8,11 @@ public:
     virtual ~TNumericField() = default;
     // Runs the exit validation and tells whether the entry is valid and in range.
     virtual bool EntryIsValid() = 0;
+    // The same answer without a second message for the same entry: when the
+    // text is still what the last exit validation left (the field was just
+    // left and reported it), that outcome stands; otherwise the validation
+    // runs.
+    virtual bool EntryIsValidAsChecked() = 0;
 };
 
 } // namespace kestro

@@ -3,12 +3,15 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QWidget>
 
 namespace kestro {
 
 namespace {
+
+bool returning = false;
 
 void Activate(QWidget* form)
 {
@@ -33,6 +36,7 @@ void ReturnFocus(QWidget* field)
     QTimer::singleShot(0, field, [guarded] {
         if (!guarded || !guarded->isVisible())
             return;
+        const QScopedValueRollback<bool> back(returning, true);
         Activate(guarded);
         guarded->setFocus(Qt::OtherFocusReason);
     });
@@ -44,9 +48,12 @@ void BringToFront(QWidget* form)
     QTimer::singleShot(0, form, [guarded] {
         if (!guarded)
             return;
+        const QScopedValueRollback<bool> back(returning, true);
         guarded->show();
         Activate(guarded);
     });
 }
+
+bool ReturningFocus() { return returning; }
 
 } // namespace kestro

@@ -13,4 +13,9 @@ void ReturnFocus(QWidget* field);
 // window), through the event loop.
 void BringToFront(QWidget* form);
 
+// True while one of the two above moves the focus back. A field that loses
+// the focus then is not being left by the user and checks nothing: two
+// windows with invalid entries would otherwise pull each other forward.
+bool ReturningFocus();
+
 } // namespace kestro

@@ -2,6 +2,7 @@
 
 #include "EntryErrors.h"
 #include "MessageLayer.h"
+#include "ReturnFocus.h"
 #include "TableFormSettings.h"
 
 #include <QCloseEvent>
@@ -257,7 +258,7 @@ void TTableForm::Build()
             grid_->setItem(r, c, item);
         }
     }
-    lblComments_->setText(table_.Comments);
+    lblComments_->setText(QString(table_.Comments).replace(u'\r', u'\n')); // lines end with CR
     lblComments_->setVisible(!table_.Comments.isEmpty());
     const QImage help = HelpPicture(table_);
     imgHelp_->setPixmap(help.isNull() ? QPixmap() : QPixmap::fromImage(help));
@@ -329,7 +330,11 @@ void TTableForm::UpdateButtons()
 void TTableForm::FitSize()
 {
     const int dpi = logicalDpiX();
-    const QFontMetrics metrics = grid_->fontMetrics();
+    // The heading of the current column is drawn in bold: measure every
+    // heading that way so none is clipped when its column becomes current.
+    QFont headingFont = grid_->horizontalHeader()->font();
+    headingFont.setBold(true);
+    const QFontMetrics metrics(headingFont);
     int width = 2 * grid_->frameWidth();
     for (int c = 0; c < grid_->columnCount(); ++c) {
         int w = c == 0 ? dpi / 3 : static_cast<int>(editor_.ColumnAt(c).MinimumWidthInches() * dpi);
@@ -369,7 +374,9 @@ bool TTableForm::CommitCell(int row, int column, const QString& text)
 void TTableForm::ReturnToCell(int row, int column, const QString& text)
 {
     delegate_->KeepText(row, column, text);
+    returning_ = true;
     QTimer::singleShot(0, this, [this, row, column] {
+        returning_ = false;
         if (row >= grid_->rowCount() || column >= grid_->columnCount())
             return;
         grid_->setCurrentCell(row, column);
@@ -397,6 +404,16 @@ bool TTableForm::CommitPending()
     return true;
 }
 
+bool TTableForm::ChildLeaving(Leaving)
+{
+    if (returning_)
+        return false;
+    if (CommitPending())
+        return true;
+    BringToFront(this);
+    return false;
+}
+
 bool TTableForm::eventFilter(QObject* watched, QEvent* event)
 {
     // Enter in the grid (not editing) moves down one row as well.
@@ -418,6 +435,18 @@ void TTableForm::closeEvent(QCloseEvent* event)
     }
     Detach();
     QDialog::closeEvent(event);
+}
+
+void TTableForm::keyPressEvent(QKeyEvent* event)
+{
+    // Escape closes a child window through its frame, as its close button
+    // does; the dialog's own rejection would leave the frame behind, empty.
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (event->key() == Qt::Key_Escape && frame && !modal_) {
+        frame->close();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TTableForm::resizeEvent(QResizeEvent* event)

@@ -5,6 +5,7 @@
 // A typed cell is committed when it is left; an entry the table refuses is
 // reported and the cell keeps the focus and the text as typed.
 
+#include "ChildForm.h"
 #include "Table.h"
 #include "TableEditor.h"
 
@@ -21,7 +22,7 @@ namespace kestro {
 
 class TCellDelegate;
 
-class TTableForm : public QDialog, public TTableWindow {
+class TTableForm : public QDialog, public TTableWindow, public TChildForm {
     Q_OBJECT
 
 public:
@@ -41,6 +42,12 @@ public:
     // activation; false (with the message shown) when the table refuses it.
     bool CommitPending();
 
+    // TChildForm: leaving the window commits its open cell; a refused entry
+    // (also one the grid is already taking the user back to) keeps the
+    // window in front.
+    bool ChildLeaving(Leaving how) override;
+    void CloseWithoutStoring() override { CloseWindow(); }
+
     const TTableEditor& Editor() const { return editor_; }
 
     // Makes editing windows for every table (the table registry's window
@@ -50,6 +57,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -83,6 +91,7 @@ private:
     bool closingByTable_ = false;
     bool committing_ = false;
     bool detached_ = false;
+    bool returning_ = false; // a refused cell is being opened again
     QPointer<QMdiArea> area_;
 };
 

@@ -1,0 +1,174 @@
+// Draws the program's windows offscreen and writes each as a PNG file, so
+// that they can be looked at without a screen:
+//
+//   kestro_screenshots OUTPUT_FOLDER [NAME...]
+//
+// Each picture is one entry of kShots: a name and a function that sets the
+// scene up on a fresh main window and returns the picture. A new window adds
+// one entry. Settings go to Qt's test folder, messages to a recorder, so
+// nothing of the user's is touched and nothing waits for a click.
+
+#include <QApplication>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+#include "AboutBox.h"
+#include "FileDialogs.h"
+#include "Launcher.h"
+#include "MainForm.h"
+#include "MessageLayer.h"
+#include "ModalRunner.h"
+#include "ProjectTableNotes.h"
+
+using namespace kestro;
+
+namespace {
+
+void Settle() {
+  for (int i = 0; i < 5; ++i) {
+    QApplication::processEvents();
+    QThread::msleep(10);
+  }
+}
+
+// The main window as a user sees it after start-up, with a few recent files.
+std::unique_ptr<TMainForm> MainWindow(const QString& project = {}) {
+  auto form = std::make_unique<TMainForm>();
+  form->StartUp(project);
+  form->resize(960, 680);
+  form->show();
+  Settle();
+  return form;
+}
+
+// The window with one of its menus open (menus are windows of their own:
+// the menu's picture is laid over the window's at its place).
+QImage WithMenu(TMainForm& form, QMenu* menu, QMenu* submenu = nullptr) {
+  QMenuBar* bar = form.menuBar();
+  const QRect item = bar->actionGeometry(menu->menuAction());
+  menu->popup(bar->mapToGlobal(item.bottomLeft()));
+  Settle();
+  QImage image = form.grab().toImage();
+  QPainter painter(&image);
+  const QPoint origin = form.mapToGlobal(QPoint(0, 0));
+  painter.drawPixmap(menu->pos() - origin, menu->grab());
+  if (submenu) {
+    submenu->popup(menu->mapToGlobal(menu->actionGeometry(submenu->menuAction()).topRight()));
+    Settle();
+    painter.drawPixmap(submenu->pos() - origin, submenu->grab());
+    submenu->hide();
+  }
+  menu->hide();
+  return image;
+}
+
+QImage MenuShot(QMenu* TMainActions::*menu, QMenu* TMainActions::*submenu = nullptr) {
+  auto form = MainWindow();
+  const TMainActions& a = form->Actions();
+  return WithMenu(*form, a.*menu, submenu ? a.*submenu : nullptr);
+}
+
+QImage TableShot(const std::function<TGridTable&(TMainForm&)>& table) {
+  auto form = MainWindow();
+  form->resize(1280, 720);
+  table(*form).ShowEditor();
+  Settle();
+  return form->grab().toImage();
+}
+
+struct Shot {
+  const char* name;
+  std::function<QImage()> take;
+};
+
+const std::vector<Shot> kShots = {
+    {"main-window", [] { return MainWindow()->grab().toImage(); }},
+    {"file-menu", [] { return MenuShot(&TMainActions::FileMenu); }},
+    {"data-menu", [] { return MenuShot(&TMainActions::DataMenu); }},
+    {"options-menu", [] { return MenuShot(&TMainActions::OptionsMenu, &TMainActions::UnitsMenu); }},
+    {"computation-menu", [] { return MenuShot(&TMainActions::ComputationMenu); }},
+    {"graphics-menu", [] { return MenuShot(&TMainActions::GraphicsMenu); }},
+    {"help-menu", [] { return MenuShot(&TMainActions::HelpMenu); }},
+    {"window-menu",
+     [] {
+       auto form = MainWindow();
+       form->Tables().D->ShowEditor();
+       form->Tables().TblTZDepth->ShowEditor();
+       form->Tables().Sectionaldata->ShowEditor();
+       Settle();
+       form->Actions().WindowCascade->trigger();
+       Settle();
+       return WithMenu(*form, form->Actions().WindowMenu);
+     }},
+    {"soil-layers-table", [] { return TableShot([](TMainForm& f) -> TGridTable& { return *f.Tables().D; }); }},
+    {"sand-layer-table",
+     [] { return TableShot([](TMainForm& f) -> TGridTable& { return *f.Tables().D->Cell(2, 0).AsTable(); }); }},
+    {"clay-layer-table",
+     [] {
+       return TableShot([](TMainForm& f) -> TGridTable& {
+         f.Tables().D->Cell(0, 0).SetAsInteger(2);  // clay
+         return *f.Tables().D->Cell(2, 0).AsTable();
+       });
+     }},
+    {"about-box",
+     [] {
+       TAboutBox about;
+       about.show();
+       Settle();
+       return about.grab().toImage();
+     }},
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  // A fresh settings folder with a few recent files, the same every time.
+  QTemporaryDir home;
+  qputenv("HOME", home.path().toLocal8Bit());
+  QStandardPaths::setTestModeEnabled(true);
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const QStringList args = QApplication::arguments().mid(1);
+  if (args.isEmpty()) {
+    std::fprintf(stderr, "usage: kestro_screenshots OUTPUT_FOLDER [NAME...]\n");
+    return 2;
+  }
+  const QDir out(args.first());
+  QDir().mkpath(out.path());
+  const QStringList wanted = args.mid(1);
+
+  MessageRecorder messages;
+  FileDialogRecorder files;
+  LauncherRecorder launcher;
+  ModalRecorder modal;
+  {
+    TProgramSettings settings;
+    for (const char* name : {"Jobs/Pier 12.ks6d", "Jobs/Abutment A.ks6d", "Old/Test pile.ksd"})
+      settings.RecentFiles.Add(QDir::current().filePath(QLatin1String(name)));
+    WriteProgramSettings(*OpenProgramSettings(), settings);
+  }
+
+  int written = 0;
+  for (const Shot& shot : kShots) {
+    if (!wanted.isEmpty() && !wanted.contains(QLatin1String(shot.name))) continue;
+    const QString path = out.filePath(QLatin1String(shot.name) + QStringLiteral(".png"));
+    if (!shot.take().save(path)) {
+      std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+      return 1;
+    }
+    std::printf("%s\n", qPrintable(path));
+    ++written;
+  }
+  return written > 0 ? 0 : 1;
+}
