@@ -1,5 +1,6 @@
 #include "ChildWindows.h"
 
+#include "DlgExport.h"
 #include "MainForm.h"
 
 namespace kestro {
@@ -7,14 +8,14 @@ namespace kestro {
 void RegisterChildWindows(TMainForm& form)
 {
     [[maybe_unused]] TDialogRegistry& dialogs = form.Dialogs();
+    // The Excel export dialog, shown modally from the hidden Graphics item.
+    form.SetExportDialogFactory([](TMainForm& f) { return new TDlgExport(f, &f); });
     // One line per input dialog, for example:
     //   dialogs.Register(DialogKey::Title, [](TMainForm& f) { return new TdlgTitle(f); });
     // The graph window (shows one TGraphPlot):
     //   form.SetGraphWindowFactory([](TMainForm& f, TGraphPlot& g) { return new TPlotForm(f, g); });
     // The results loader (the project's ".ks6p" into the graphs):
     //   form.SetResultsLoader([](TProject& p, const QString& file, bool report) { ... });
-    // The Excel export dialog (modal, from the hidden Graphics item):
-    //   form.SetExportDialogFactory([](TMainForm& f) { return new TExportDlg(f); });
 }
 
 } // namespace kestro
