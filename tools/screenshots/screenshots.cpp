@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -24,6 +25,7 @@
 #include <memory>
 
 #include "AboutBox.h"
+#include "DlgExport.h"
 #include "FileDialogs.h"
 #include "Launcher.h"
 #include "MainForm.h"
@@ -120,6 +122,22 @@ const std::vector<Shot> kShots = {
          f.Tables().D->Cell(0, 0).SetAsInteger(2);  // clay
          return *f.Tables().D->Cell(2, 0).AsTable();
        });
+     }},
+    {"export-dialog",
+     [] {
+       // Results of a pile under tension: no tip resistance, no Q-w curve.
+       QTemporaryDir dir;
+       auto form = MainWindow();
+       form->Project().SetDataFileName(dir.filePath("pile.ks6d"));
+       QFile plot(dir.filePath("pile.ks6p"));
+       plot.open(QIODevice::WriteOnly);
+       form->Project().Data().PrintTZCurves = 1;
+       form->Project().Data().LoadDirection = 1;
+       form->SetResultsLoaded(true);
+       TDlgExport dialog(*form);
+       dialog.show();
+       Settle();
+       return dialog.grab().toImage();
      }},
     {"about-box",
      [] {
