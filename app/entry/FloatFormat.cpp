@@ -1,5 +1,6 @@
 #include "FloatFormat.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <clocale>
@@ -45,6 +46,25 @@ locale_t CLocale()
 }
 
 } // namespace
+
+QString FormatScientific(long double value, int decimals, int exponentDigits)
+{
+    if (value == 0.0L) // also -0: no sign on zero
+        value = 0.0L;
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, decimals);
+    // d.ddde±xx: the exponent has at least two digits.
+    std::string text(buffer, result.ptr);
+    const std::size_t e = text.find('e');
+    std::string exponent = text.substr(e + 2);
+    while (static_cast<int>(exponent.size()) > std::max(exponentDigits, 1) && exponent.front() == '0')
+        exponent.erase(0, 1);
+    while (static_cast<int>(exponent.size()) < exponentDigits)
+        exponent.insert(0, 1, '0');
+    text = text.substr(0, e) + 'E' + text[e + 1] + exponent;
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 QString FormatGeneral(long double value, int digits)
 {

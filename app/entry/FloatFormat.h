@@ -21,6 +21,12 @@ inline constexpr int kCellDigits = 8;
 // "1E20"). Zero is "0". Precondition: value is finite.
 QString FormatGeneral(long double value, int digits);
 
+// Scientific notation with `decimals` digits after the point and an exponent
+// of at least `exponentDigits` digits after its sign: FormatScientific(15, 2,
+// 2) is "1.50E+01", FormatScientific(15, 2, 1) "1.50E+1". Zero carries no
+// sign. Precondition: value is finite.
+QString FormatScientific(long double value, int decimals, int exponentDigits);
+
 // "$" and the value rounded to the nearest integer (halves to even) in upper-case
 // hexadecimal with at least 4 digits, negative values in 32-bit two's complement.
 // A value outside the 32-bit range has no such form: the general format with

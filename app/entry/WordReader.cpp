@@ -84,6 +84,15 @@ void TWordReader::SplitIntoLines(const QByteArray& bytes)
 
 bool TWordReader::AtEnd() const { return line_ >= lines_.size(); }
 
+bool TWordReader::HasMoreValues() const
+{
+    qsizetype word = word_;
+    for (std::size_t line = line_; line < lines_.size(); ++line, word = 0)
+        if (word < lines_[line].Words.size())
+            return true;
+    return false;
+}
+
 int TWordReader::WordCount() const { return AtEnd() ? 0 : static_cast<int>(lines_[line_].Words.size()); }
 
 QString TWordReader::ReadWord()

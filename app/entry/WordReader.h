@@ -47,6 +47,8 @@ public:
 
     int WordCount() const; // words of the current line
     bool AtEnd() const; // no current line left
+    // Whether ReadWord would find a value (blank lines are passed over).
+    bool HasMoreValues() const;
     int LineCount() const { return static_cast<int>(lines_.size()); }
 
 private:

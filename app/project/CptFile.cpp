@@ -1,10 +1,9 @@
 #include "CptFile.h"
 
 #include "EngineLimits.h"
+#include "FloatFormat.h"
 #include "GridUnits.h"
 #include "WordReaderMessages.h"
-
-#include <charconv>
 
 namespace kestro {
 
@@ -15,17 +14,7 @@ constexpr int kCptDecimals = 6;
 
 } // namespace
 
-QString FormatCptNumber(long double value)
-{
-    if (value == 0.0L) // also -0: no sign on zero
-        value = 0.0L;
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, kCptDecimals);
-    QString text = QString::fromLatin1(buffer, result.ptr - buffer);
-    text.replace(u'e', u'E');
-    return text;
-}
+QString FormatCptNumber(long double value) { return FormatScientific(value, kCptDecimals, 2); }
 
 QByteArray FormatCptFile(UnitSystem units, const std::vector<TFloatPoint>& points)
 {

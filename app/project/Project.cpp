@@ -3,6 +3,7 @@
 #include "CptFile.h"
 #include "CptGraph.h"
 #include "EngineLimits.h"
+#include "GrlweapFile.h"
 #include "MessageLayer.h"
 #include "ProjectFileReader.h"
 #include "ProjectFileWriter.h"
@@ -177,6 +178,16 @@ void TProject::SaveToFile()
     data_.CptFileName = ChangeFileExt(data_.DataFileName, QStringLiteral(".cpt"));
     writer_(data_.CptFileName, cpt);
     SetChanged(false);
+}
+
+bool TProject::WriteGrlweapFile()
+{
+    if (data_.ResultCount <= 0)
+        return false;
+    const QString path = ChangeFileExt(data_.DataFileName, QStringLiteral(".gwi"));
+    writer_(path, FormatGrlweapFile(data_));
+    data_.GwiFileName = path;
+    return true;
 }
 
 void TProject::SetUnitSystem(int code)

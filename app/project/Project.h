@@ -78,6 +78,13 @@ public:
     // through Save As (SetDataFileName) while MustSaveAs() holds.
     void SaveToFile();
 
+    // Writes the GRLWEAP input file beside the project (".gwi", kept in
+    // GwiFileName) from the capacity results of the load-transfer method,
+    // complete or not at all. Without results (ResultCount 0) nothing is
+    // written and false is returned. Raises EInOutError when the file
+    // cannot be written.
+    bool WriteGrlweapFile();
+
     // Switches the unit system (a code above 2 is SI, below 1 English):
     // converts the fields, every table and the CPT points once, marks the
     // project changed and calls OnUnitSystemChanged. The same system again

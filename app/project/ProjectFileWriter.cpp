@@ -4,6 +4,7 @@
 #include "EngineLimits.h"
 #include "FloatFormat.h"
 #include "ProjectFileLayout.h"
+#include "ProjectFiles.h"
 
 #include <algorithm>
 
@@ -17,22 +18,13 @@ constexpr int kScalarDigits = 10;
 QString Scalar(long double value) { return FormatGeneral(value, kScalarDigits); }
 QString CellText(long double value) { return FormatGeneral(value, kCellDigits); }
 
-// Records 1 to 3 are read as whole lines: a line break or tab pasted into a
-// title would shift every later record.
-QString OneLine(QString text)
-{
-    for (QChar& c : text)
-        if (c == u'\r' || c == u'\n' || c == u'\t')
-            c = u' ';
-    return text;
-}
-
 class Writer {
 public:
     Writer(const TProgramData& data, const ProjectTables& tables) : d_(data), t_(tables) { }
 
     QString Format()
     {
+        // Records 1 to 3 are read as whole lines.
         Line(OneLine(d_.Title));
         Line(OneLine(d_.Designer));
         Line(OneLine(d_.JobNumber));

@@ -15,6 +15,14 @@ QString ChangeFileExt(const QString& path, const QString& extension)
     return path.left(dot) + extension;
 }
 
+QString OneLine(QString text)
+{
+    for (QChar& c : text)
+        if (c == u'\r' || c == u'\n' || c == u'\t')
+            c = u' ';
+    return text;
+}
+
 void WriteWholeFile(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);

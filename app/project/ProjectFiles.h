@@ -13,6 +13,10 @@ namespace kestro {
 // replaced; a name without one gets the extension appended.
 QString ChangeFileExt(const QString& path, const QString& extension);
 
+// The text with CR, LF and TAB made blanks, for a file record that is read
+// as one line: a line break pasted into a title would shift every later line.
+QString OneLine(QString text);
+
 // Writes a whole file so that it is either complete or unchanged: the bytes
 // go to a temporary file beside it, which then replaces it. Raises
 // EInOutError naming the file when it cannot be written.

@@ -11,6 +11,7 @@
 #include "ModalRunner.h"
 #include "ProjectNames.h"
 #include "ProjectTableNotes.h"
+#include "RunController.h"
 #include "TableForm.h"
 #include "TextEditorCommand.h"
 #include "ToolBarIcons.h"

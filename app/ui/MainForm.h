@@ -14,7 +14,9 @@
 //  - the results loader: SetResultsLoader; LoadResults keeps its outcome as
 //    the results-loaded flag, which drives the Graphics menu and the three
 //    graph buttons (UpdateGraphButtons, UpdateGraphicsMenu);
-//  - the run: CompRunClick (MainFormRun.cpp);
+//  - the run: CompRunClick (MainFormRun.cpp) drives a TRunController
+//    (app/run/) with this window's save command, cursor and child windows;
+//    SetEngineLibraryPath names another engine library (tests);
 //  - the export dialog of the hidden Graphics item: SetExportDialogFactory.
 
 #include "ChildHost.h"
@@ -32,6 +34,8 @@ class QMdiArea;
 class QMdiSubWindow;
 
 namespace kestro {
+
+class TRunController;
 
 // The question asked before a command would drop a changed project.
 inline const QString kSaveChangesQuestion = QStringLiteral("Do you want to save any changes?");
@@ -97,6 +101,10 @@ public:
     // Save As or a failed write clears it).
     bool SaveCompleted() const { return saveCompleted_; }
 
+    // The engine library the run binds; empty (the default): the one beside
+    // the program.
+    void SetEngineLibraryPath(const QString& path) { engineLibraryPath_ = path; }
+
     // Child windows.
     // Before a command acts: the active child stores what it shows. False
     // when it refuses (an invalid entry); the command must then not act.
@@ -151,6 +159,7 @@ private:
     void AfterProjectReplaced();
     void ApplyColumnVisibility();
     bool SaveProjectFile();
+    bool SaveForRun();
     void OpenDropped(const QString& path);
 
     // Menu updates when a menu opens.
@@ -190,6 +199,8 @@ private:
     ResultsLoader resultsLoader_;
     GraphWindowFactory graphWindowFactory_;
     ExportDialogFactory exportDialogFactory_;
+    QString engineLibraryPath_;
+    std::unique_ptr<TRunController> run_; // one, so that a run never starts inside another
     QList<QPointer<QMdiSubWindow>> windowMenuChildren_; // as the Window menu lists them
 };
 

@@ -72,6 +72,37 @@ INSTANTIATE_TEST_SUITE_P(Cases, HexFormatsAs, testing::Values(
     HexCase{2147483648.0L, "2147483648"},  // beyond 32 bits: decimal
     HexCase{-3E12L,        "-3000000000000"}));
 
+struct ScientificCase {
+    long double value;
+    int decimals;
+    int exponentDigits;
+    const char* text;
+};
+
+std::ostream& operator<<(std::ostream& os, const ScientificCase& c) { return os << c.text; }
+
+class ScientificFormatsAs : public testing::TestWithParam<ScientificCase> {};
+
+TEST_P(ScientificFormatsAs, Scientific)
+{
+    const ScientificCase& c = GetParam();
+    EXPECT_EQ(FormatScientific(c.value, c.decimals, c.exponentDigits).toStdString(), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScientificFormatsAs, testing::Values(
+    ScientificCase{36.91L,     2, 2, "3.69E+01"},
+    ScientificCase{15,         2, 1, "1.50E+1"},
+    ScientificCase{15,         2, 2, "1.50E+01"},
+    ScientificCase{0,          2, 1, "0.00E+0"},
+    ScientificCase{-0.0L,      2, 2, "0.00E+00"},      // no sign on zero
+    ScientificCase{0.00123L,   2, 1, "1.23E-3"},
+    ScientificCase{-1234567,   2, 1, "-1.23E+6"},
+    ScientificCase{9.999L,     2, 2, "1.00E+01"},      // rounding carries into the exponent
+    ScientificCase{1E100L,     2, 1, "1.00E+100"},
+    ScientificCase{1E-300L,    2, 2, "1.00E-300"},
+    ScientificCase{-15,        6, 2, "-1.500000E+01"},
+    ScientificCase{0,          6, 2, "0.000000E+00"}));
+
 TEST(ParseDecimal, AcceptsOnlyPlainNumbers)
 {
     EXPECT_EQ(ParseDecimal("1.5e-6").value(), 1.5E-6L);

@@ -2,13 +2,13 @@
 // own bytes; every project gives identical bytes from its second write on;
 // the CPT data beside a project gives back its values; a switch to SI and
 // back keeps every value; and a file written by the model runs through the
-// engine to the report kept in tests/data/golden.
+// built engine library to the report kept in tests/data/golden.
 
 #include "ProjectFiles.h"
 #include "WordReader.h"
-#include "engine_test_support.h"
+#include "engine_library_support.h"
 #include "project_test_support.h"
-#include "run_status.h"
+#include "runner/run_codes.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,6 @@ namespace kestro {
 namespace {
 
 using namespace kestro::project_testing;
-using namespace kestro::testing; // the engine helpers
 
 QString NameOf(const QString& path) { return QFileInfo(path).fileName(); }
 
@@ -93,10 +92,11 @@ TEST_P(SampleProject, CptPointsKeepTheirValues)
 std::vector<long double> AllValues(TProject& project)
 {
     TProgramData& d = project.Data();
-    std::vector<long double> values = {d.NcPerimeter, d.NcTipArea, d.OuterDiameter, d.InnerDiameter,
-                                       d.ElasticModulus, d.StickupLength, d.TotalLength, d.EndSectionLength,
-                                       d.EndSectionInnerDiameter, d.ZeroFrictionLength, d.IncrementLength,
-                                       d.SoilDepth, d.TaperAngle, d.TensionFactor, d.ConstantArea, d.CriticalDepth};
+    std::vector<long double> values = {
+        d.NcPerimeter,     d.NcTipArea,   d.OuterDiameter,    d.InnerDiameter,           d.ElasticModulus,
+        d.StickupLength,   d.TotalLength, d.EndSectionLength, d.EndSectionInnerDiameter, d.ZeroFrictionLength,
+        d.IncrementLength, d.SoilDepth,   d.TaperAngle,       d.TensionFactor,           d.ConstantArea,
+        d.CriticalDepth};
     std::function<void(const TGridTable&)> cells = [&](const TGridTable& t) {
         for (int c = 0; c < t.ColumnCount(); ++c)
             for (int r = 0; r < t.RowCount(); ++r) {
@@ -132,21 +132,17 @@ TEST_P(SampleProject, OtherSystemAndBackKeepsTwelveDigits)
     EXPECT_GT(changedByTheSwitch, 3) << "the switch converted nothing";
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, SampleProject, ::testing::ValuesIn(SampleProjects()),
-                         [](const auto& info) {
-                             const QFileInfo file(QString::fromStdString(info.param));
-                             QString name = file.dir().dirName() + u'_' + file.completeBaseName();
-                             return name.replace(u'-', u'_').toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(Samples, SampleProject, ::testing::ValuesIn(SampleProjects()), [](const auto& info) {
+    const QFileInfo file(QString::fromStdString(info.param));
+    QString name = file.dir().dirName() + u'_' + file.completeBaseName();
+    return name.replace(u'-', u'_').toStdString();
+});
 
-TEST(SampleProjects, AreFound)
-{
-    EXPECT_GE(SampleProjects().size(), 12u);
-}
+TEST(SampleProjects, AreFound) { EXPECT_GE(SampleProjects().size(), 12u); }
 
 // ---- Through the engine ---------------------------------------------------
 
-class GoldenThroughTheModel : public ProjectFixture, public ::testing::WithParamInterface<std::string> {};
+class GoldenThroughTheModel : public ProjectFixture, public ::testing::WithParamInterface<std::string> { };
 
 TEST_P(GoldenThroughTheModel, GivesTheGoldenReport)
 {
@@ -158,15 +154,13 @@ TEST_P(GoldenThroughTheModel, GivesTheGoldenReport)
     const QString saved = PathOf(QStringLiteral("run/") + NameOf(golden));
     project_.SetDataFileName(saved);
     project_.SaveToFile();
-    const fs::path project = saved.toStdString();
-    fs::path cpt = project;
-    cpt.replace_extension(".cpt");
-    const RunFiles files = prepareRun(project.parent_path(), readFile(project), readFile(cpt), project.stem().string());
-    ASSERT_EQ(runEngine(files.handOff), kStatusOk);
-    const std::string expected = readFile(ChangeFileExt(golden, QStringLiteral(".ks6o")).toStdString());
-    ASSERT_FALSE(expected.empty());
-    EXPECT_EQ(maskFolderLine(readFile(files.report)), expected);
-    EXPECT_EQ(readFile(files.plot), readFile(ChangeFileExt(golden, QStringLiteral(".ks6p")).toStdString()));
+    ASSERT_EQ(RunThroughLibrary(saved), runner::kStatusOk);
+    const QByteArray expected = ReadBytes(ChangeFileExt(golden, QStringLiteral(".ks6o")));
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(MaskVolatileLines(ReadBytes(ChangeFileExt(saved, QStringLiteral(".ks6o")))).toStdString(),
+              MaskVolatileLines(expected).toStdString());
+    EXPECT_EQ(ReadBytes(ChangeFileExt(saved, QStringLiteral(".ks6p"))),
+              ReadBytes(ChangeFileExt(golden, QStringLiteral(".ks6p"))));
 }
 
 std::vector<std::string> GoldenProjects()

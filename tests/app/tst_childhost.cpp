@@ -210,7 +210,8 @@ void TestChildHost::commitBeforeCommand()
     TTestDialog* a = Open(DialogKey::Title);
     Type(a->field, "75");
     const int loads = a->loads;
-    form_->Actions().CompRun->trigger(); // a command: the active child stores first
+    // A command (About, which closes no window): the active child stores first.
+    form_->Actions().HelpAbout->trigger();
     QCOMPARE(a->stores, 1);
     QCOMPARE(double(form_->Project().Data().TotalLength), 75.0);
     QCOMPARE(a->loads, loads); // and shows what it showed
@@ -259,7 +260,7 @@ void TestChildHost::tableEditorCommitsOpenCellBeforeCommand()
     QLineEdit* cell = CellEditor(grid);
     QVERIFY(cell);
     cell->setText("12*2");
-    form_->Actions().CompRun->trigger();
+    form_->Actions().HelpAbout->trigger(); // a command that closes no window
     QCOMPARE(double(depths.Cell(0, 0).AsFloat()), 24.0);
 
     // A refused cell keeps the command from acting.

@@ -124,7 +124,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, WordReading, testing::Values(
                  Integers(r, 4);
                  counts += u',' + QString::number(r.WordCount());
                  Integers(r, 1);
-                 return counts + u',' + (r.AtEnd() ? u'E' : u'-'); },                                        "3,2,-"}),
+                 return counts + u',' + (r.AtEnd() ? u'E' : u'-'); },                                        "3,2,-"},
+    ReadCase{"MoreValuesPastBlankLines", "1 2\n\n  \n3\n\n",   [](TWordReader& r) {
+                 QString out;
+                 for (int i = 0; i < 4; ++i) {
+                     out += r.HasMoreValues() ? u'y' : u'n';
+                     if (i < 3)
+                         r.ReadInteger();
+                 }
+                 return out; },                                                                              "yyyn"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WordReader, EmptyFileIsOneLineWithoutWords)
