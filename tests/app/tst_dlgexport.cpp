@@ -4,7 +4,10 @@
 // save dialog, the workbook writer and the desktop launcher (all answered by
 // recorders).
 
+#include "ColumnLetters.h"
 #include "DlgExport.h"
+#include "ExportSelection.h"
+#include "ProjectFiles.h"
 #include "mainform_test_support.h"
 #include "xlsx_readback.h"
 
@@ -54,6 +57,8 @@ private slots:
     void generate();
     void generateCancelled();
     void generateFails();
+    void goldenResults_data();
+    void goldenResults();
     void screenshot();
 
 private:
@@ -270,6 +275,72 @@ void TestDlgExport::generateFails()
                  QDir::toNativeSeparators(chosen));
     QVERIFY(scene_->doubles.launcher.Records().empty()); // nothing to open
     QVERIFY(!QFile::exists(chosen));
+}
+
+void TestDlgExport::goldenResults_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("enabled");
+    // clang-format off
+    QTest::newRow("compression") << "api-open-pipe-end-section-english" << "1111111111";
+    QTest::newRow("tension")     << "three-methods-tension-si"          << "1101111100";
+    // clang-format on
+}
+
+// Results a run wrote (golden plot data files), loaded as the program loads
+// them and exported whole: every enabled graph, its curves and points where
+// the workbook says they are.
+void TestDlgExport::goldenResults()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, enabled);
+    const QString path = scene_->Path(name + ".ks6d");
+    for (const char* extension : {".ks6d", ".cpt", ".ks6p"})
+        WriteAll(ChangeFileExt(path, extension),
+                 ReadAll(QStringLiteral(KESTRO_TEST_DATA "/golden/") + name + QLatin1String(extension)));
+    QVERIFY(scene_->form->OpenProject(path, ProjectLayout::Current));
+    QVERIFY(scene_->form->ResultsLoaded());
+
+    const auto dialog = Dialog();
+    QCOMPARE(EnabledPattern(List(*dialog)), enabled);
+    const QString chosen = scene_->Path("all.xlsx");
+    scene_->doubles.files.QueueChoice(chosen);
+    ButtonOf(*dialog, "ButtonGenerate")->click();
+    QVERIFY(scene_->doubles.messages.Records().empty());
+
+    const XlsxReadback book(chosen);
+    const auto legend = book.Cells("Legend");
+    const auto graphs = ExportableGraphs(scene_->form->Project().Graphs());
+    int k = 0;
+    for (int i = 0; i < ExportableGraphCount; ++i) {
+        if (enabled[i] != '1')
+            continue;
+        const TGraphPlot& graph = *graphs[static_cast<std::size_t>(i)];
+        const QString page = "Page_" + QString::number(++k), row = QString::number(k + 2);
+        QCOMPARE(legend.at("C" + row).text, graph.Caption);
+        const auto cells = book.Cells(page);
+        QCOMPARE(cells.at("B2").text, graph.XTitle());
+        QCOMPARE(cells.at("B3").text, graph.YTitle());
+        const auto chart = book.ChartOf("Plot_" + QString::number(k));
+        QVERIFY2(graph.CurveCount() > 0 && graph.PointCount() > 0, qPrintable(graph.Caption));
+        QVERIFY2(chart.has_value(), qPrintable(graph.Caption));
+        QCOMPARE(int(chart->series.size()), graph.CurveCount());
+        for (int c = 0; c < graph.CurveCount(); ++c) {
+            const TLine& curve = graph.Curve(c);
+            const QString x = ColumnLetters(2 * c + 1), y = ColumnLetters(2 * c + 2);
+            const QString last = QString::number(5 + curve.PointCount());
+            QCOMPARE(cells.at(x + "4").text, graph.DisplayName(curve));
+            QCOMPARE(chart->series[static_cast<std::size_t>(c)].name, graph.DisplayName(curve));
+            QCOMPARE(chart->series[static_cast<std::size_t>(c)].y, page + "!$" + y + "$6:$" + y + "$" + last);
+            // The last point of each curve, as a number.
+            const TFloatPoint& point = curve.Points.back();
+            QVERIFY(cells.at(x + last).number);
+            QCOMPARE(cells.at(x + last).text.toDouble(), double(point.x));
+            QCOMPARE(cells.at(y + last).text.toDouble(), double(point.y));
+        }
+    }
+    QCOMPARE(book.SheetNames().size(), 1 + 2 * k);
+    QCOMPARE(scene_->doubles.launcher.Records().size(), size_t(1));
 }
 
 void TestDlgExport::screenshot()
