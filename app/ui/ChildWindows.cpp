@@ -2,6 +2,7 @@
 
 #include "DlgExport.h"
 #include "MainForm.h"
+#include "PlotForm.h"
 #include "ResultsLoader.h"
 
 namespace kestro {
@@ -13,8 +14,8 @@ void RegisterChildWindows(TMainForm& form)
     form.SetExportDialogFactory([](TMainForm& f) { return new TDlgExport(f, &f); });
     // One line per input dialog, for example:
     //   dialogs.Register(DialogKey::Title, [](TMainForm& f) { return new TdlgTitle(f); });
-    // The graph window (shows one TGraphPlot):
-    //   form.SetGraphWindowFactory([](TMainForm& f, TGraphPlot& g) { return new TPlotForm(f, g); });
+    // The graph window: shows one TGraphPlot.
+    form.SetGraphWindowFactory([](TMainForm&, TGraphPlot& graph) { return new TPlotForm(graph); });
     // The results loader (the project's ".ks6p" into the graphs).
     form.SetResultsLoader(LoadResults);
 }
