@@ -474,6 +474,64 @@ TEST_F(GraphWorkbookTest, AFailedWriteLeavesNoFileAtTheChosenNameAndKeepsAFormer
     EXPECT_EQ(FilesInFolder(), QStringList({QStringLiteral("book.xlsx"), QStringLiteral("folder.xlsx")}));
 }
 
+// Every way an export can end without a workbook leaves a former file of the
+// chosen name byte for byte as it was, and nothing else beside it.
+TEST_F(GraphWorkbookTest, ARefusedOrFailedExportKeepsAFormerFileUntouched)
+{
+    const QString path = PathOf(QStringLiteral("book.xlsx"));
+    const QString temporary = WorkbookTemporaryPath(path);
+    const auto fits = MakeGraph(QStringLiteral("Combine Plot"), 1, 2);
+    TGraphPlot tooLarge;
+    tooLarge.Caption = QStringLiteral("Total Capacity");
+    tooLarge.SetCurveCount(WorksheetColumnCount / 2 + 1);
+    const QFile::Permissions readWrite = QFile::ReadOwner | QFile::WriteOwner;
+
+    const struct {
+        const char* why;
+        const TGraphPlot* graph;
+        QFile::Permissions formerPermissions;
+        bool blockTemporary; // a folder stands where the temporary file goes
+        QString error;
+    } cases[] = {
+        {"refused: too large", &tooLarge, readWrite, false,
+         QStringLiteral("Graph 1 (Total Capacity) has 8193 curves; a worksheet holds at most 8192.")},
+        {"refused: read-only", fits.get(), QFile::ReadOwner | QFile::ReadGroup, false,
+         QStringLiteral("The workbook could not be saved as ") + path +
+             QStringLiteral(": the file is read-only.")},
+        {"failed: library cannot write", fits.get(), readWrite, true,
+         QStringLiteral("Error creating output xlsx file. Usually a permissions error.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        {
+            QFile former(path);
+            ASSERT_TRUE(former.open(QIODevice::WriteOnly));
+            former.write("former workbook");
+        }
+        ASSERT_TRUE(QFile::setPermissions(path, c.formerPermissions));
+        if (c.blockTemporary) {
+            ASSERT_TRUE(QDir().mkdir(temporary));
+        }
+
+        const WorkbookOutcome outcome = WriteGraphWorkbook(path, {c.graph});
+        EXPECT_FALSE(outcome.Written);
+        EXPECT_EQ(outcome.Error, c.error);
+        QFile former(path);
+        ASSERT_TRUE(former.open(QIODevice::ReadOnly));
+        EXPECT_EQ(former.readAll(), QByteArray("former workbook"));
+        EXPECT_EQ(former.permissions() & ~QFile::Permissions(QFile::ReadUser | QFile::WriteUser |
+                                                             QFile::ExeUser),
+                  c.formerPermissions);
+
+        if (c.blockTemporary) {
+            ASSERT_TRUE(QDir().rmdir(temporary));
+        }
+        EXPECT_EQ(FilesInFolder(), QStringList({QStringLiteral("book.xlsx")}));
+        ASSERT_TRUE(QFile::setPermissions(path, readWrite));
+        ASSERT_TRUE(QFile::remove(path));
+    }
+}
+
 TEST_F(GraphWorkbookTest, AGraphTooLargeForAWorksheetIsRefusedBeforeAnythingIsWritten)
 {
     TGraphPlot graph;

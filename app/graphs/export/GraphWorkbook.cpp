@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <xlsxwriter.h>
@@ -16,6 +17,8 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+
+#include <unistd.h>
 
 namespace kestro {
 
@@ -266,6 +269,27 @@ QString CheckFits(const TGraphPlot& graph, int k)
     return {};
 }
 
+// A former file of the chosen name that is marked read-only is kept: the
+// rename below would replace it (the folder's permission decides, not the
+// file's), which the user who marked it did not ask for. The marks are read
+// as well as access, so it is kept when the program runs as root too.
+bool ReadOnlyFile(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.exists() || file.isDir())
+        return false;
+    constexpr QFile::Permissions anyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    return !file.isWritable() || !(file.permissions() & anyWrite);
+}
+
+// The finished file's data on the disk before it takes the chosen name, so a
+// crash or power loss just after the rename cannot leave an empty file there.
+bool FlushedToDisk(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && ::fsync(file.handle()) == 0;
+}
+
 } // namespace
 
 QString WorkbookTemporaryPath(const QString& path)
@@ -279,6 +303,8 @@ WorkbookOutcome WriteGraphWorkbook(const QString& path, const std::vector<const 
     for (const TGraphPlot* graph : graphs)
         if (QString tooLarge = CheckFits(*graph, ++k); !tooLarge.isEmpty())
             return {false, tooLarge};
+    if (ReadOnlyFile(path))
+        return {false, QStringLiteral("The workbook could not be saved as %1: the file is read-only.").arg(path)};
 
     const QString temporary = WorkbookTemporaryPath(path);
     const QByteArray temporaryName = QFile::encodeName(temporary);
@@ -297,7 +323,8 @@ WorkbookOutcome WriteGraphWorkbook(const QString& path, const std::vector<const 
     }
     // rename() replaces a former file at once: it is either the former file
     // or the complete new one.
-    if (std::rename(temporaryName.constData(), QFile::encodeName(path).constData()) != 0) {
+    if (!FlushedToDisk(temporary) ||
+        std::rename(temporaryName.constData(), QFile::encodeName(path).constData()) != 0) {
         const QString reason = QString::fromLocal8Bit(std::strerror(errno));
         QFile::remove(temporary);
         return {false, QStringLiteral("The workbook could not be saved as %1: %2").arg(path, reason)};

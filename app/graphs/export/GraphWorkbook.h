@@ -6,7 +6,8 @@
 //
 // The workbook is written to a temporary file beside `path` and renamed to
 // `path` only when complete, so a failed export leaves no partial file under
-// the chosen name (a former file of that name stays as it was).
+// the chosen name (a former file of that name stays as it was). A former file
+// marked read-only is kept and the export refused.
 
 #include "GraphPlot.h"
 
