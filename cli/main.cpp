@@ -56,11 +56,21 @@ void addCommonOptions(CLI::App& command, std::vector<std::string>& projects, Bat
                    "(failed projects are still named on standard error)");
 }
 
-// Unknown commands are named before CLI11 gets to say that one is required.
+// Unknown commands are named before CLI11 gets to say that one is required
+// (kestro-render's commands have been handed over before this is asked).
 bool isUnknownCommand(int argc, char** argv, std::string& word) {
   if (argc < 2) return false;
   word = argv[1];
-  return !word.empty() && word[0] != '-' && word != "run" && word != "check" && word != "plot";
+  return !word.empty() && word[0] != '-' && word != "run" && word != "check";
+}
+
+// Every command, for the messages: "run, check, plot and xlsx" (`lastJoin` "and").
+std::string commandNames(const std::string& lastJoin) {
+  std::vector<std::string> names{"run", "check"};
+  names.insert(names.end(), kRenderCommands.begin(), kRenderCommands.end());
+  std::string text = names.front();
+  for (std::size_t i = 1; i < names.size(); ++i) text += (i + 1 == names.size() ? " " + lastJoin + " " : ", ") + names[i];
+  return text;
 }
 
 }  // namespace
@@ -90,21 +100,24 @@ int main(int argc, char** argv) {
   CLI::App* check = app.add_subcommand(
       "check", "Tell whether each project passes the engine's input checks; nothing is written beside it");
   addCommonOptions(*check, projects, options);
-  // Listed for --help only: the command line of plot goes to kestro-render.
+  // Listed for --help only: the command lines of plot and xlsx go to kestro-render.
   app.add_subcommand("plot",
                      "Draw the ten result graphs of each analysed project as PNG, SVG or PDF pictures "
                      "(see kestro plot --help)");
+  app.add_subcommand("xlsx",
+                     "Write the result graphs of an analysed project to an .xlsx workbook, as the export dialog "
+                     "does (see kestro xlsx --help)");
   run->footer(std::string(kRunNotes) + "\n\n" + kExitCodes);
   check->footer(std::string(kCheckNotes) + "\n\n" + kExitCodes);
 
   std::string word;
   if (argc == 1) {
-    std::cerr << "kestro: name a command: run, check or plot (see kestro --help)\n";
+    std::cerr << "kestro: name a command: " << commandNames("or") << " (see kestro --help)\n";
     return kExitUsage;
   }
   if (isUnknownCommand(argc, argv, word)) {
-    std::cerr << "kestro: unknown command \"" << word
-              << "\"; the commands are run, check and plot (see kestro --help)\n";
+    std::cerr << "kestro: unknown command \"" << word << "\"; the commands are " << commandNames("and")
+              << " (see kestro --help)\n";
     return kExitUsage;
   }
   try {

@@ -4,6 +4,7 @@
 #include "ComputationMethodsDialog.h"
 #include "ControlOptionsDialog.h"
 #include "CriticalDepthDialog.h"
+#include "DlgExport.h"
 #include "MainForm.h"
 #include "NoncircularSectionDialog.h"
 #include "PileMaterialDialog.h"
@@ -19,6 +20,8 @@ namespace kestro {
 void RegisterChildWindows(TMainForm& form)
 {
     TDialogRegistry& dialogs = form.Dialogs();
+    // The Excel export dialog, shown modally from the hidden Graphics item.
+    form.SetExportDialogFactory([](TMainForm& f) { return new TDlgExport(f, &f); });
     // One line per input dialog.
     dialogs.Register(DialogKey::SoilLayers, [](TMainForm& f) { return new TDlgSoilLayers(f.Project()); });
     dialogs.Register(DialogKey::Title, [](TMainForm& f) { return new TdlgTitle(f); });
@@ -35,8 +38,6 @@ void RegisterChildWindows(TMainForm& form)
     form.SetGraphWindowFactory([](TMainForm&, TGraphPlot& graph) { return new TPlotForm(graph); });
     // The results loader (the project's ".ks6p" into the graphs).
     form.SetResultsLoader(LoadResults);
-    // The Excel export dialog (modal, from the hidden Graphics item):
-    //   form.SetExportDialogFactory([](TMainForm& f) { return new TExportDlg(f); });
 }
 
 } // namespace kestro

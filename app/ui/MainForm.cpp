@@ -5,6 +5,7 @@
 #include "ChildWindows.h"
 #include "EntryErrors.h"
 #include "FileDialogs.h"
+#include "GraphicsRules.h"
 #include "HelpCommands.h"
 #include "MessageLayer.h"
 #include "ModalRunner.h"
@@ -187,18 +188,11 @@ void TMainForm::UpdateGraphButtons()
 void TMainForm::UpdateGraphicsMenu()
 {
     const bool on = GraphsAvailable();
-    for (QAction* item : actions_.GraphItems())
-        item->setEnabled(on);
+    const auto enabled = GraphicsItemsEnabled(on, project_->Data());
+    const QList<QAction*> items = actions_.GraphItems(); // in menu order, as the rules
+    for (int i = 0; i < GraphicsItemCount; ++i)
+        items[i]->setEnabled(enabled[static_cast<std::size_t>(i)]);
     actions_.GraphExportExcel->setEnabled(on);
-    if (!on)
-        return;
-    const TProgramData& data = project_->Data();
-    actions_.GraphExtraTZ->setEnabled(data.PrintTZCurves != 0);
-    // Under tension the pile has no tip resistance and no Q-w curve.
-    if (data.LoadDirection > 0) {
-        actions_.GraphTip->setEnabled(false);
-        actions_.GraphQw->setEnabled(false);
-    }
 }
 
 // ---- Child windows ------------------------------------------------------------

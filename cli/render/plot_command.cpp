@@ -12,7 +12,7 @@
 
 #include "GraphPicture.h"
 #include "ProjectGraphs.h"
-#include "ResultsLoader.h"
+#include "analysed_project.h"
 #include "project_files.h"
 #include "render_command.h"
 
@@ -46,26 +46,14 @@ QString Q(const fs::path& path) { return QString::fromStdString(path.string()); 
 // Draws the graphs of one project; false (after saying why on standard
 // error) when it has no readable results or a picture could not be written.
 bool PlotProject(const std::string& name, const PlotOptions& options, PictureFormat format, const std::string& where) {
-  const cli::ProjectFiles files = cli::projectFiles(name, {});
-  const fs::path plotFile =
-      options.resultsFolder.empty() ? files.plot : fs::path(options.resultsFolder) / files.plot.filename();
+  AnalysedProject loaded = LoadAnalysedProject(name, options.resultsFolder);
+  const cli::ProjectFiles& files = loaded.files;
   auto fail = [&](const std::string& why) {
     std::cerr << where << ": " << files.name << ": " << why << '\n';
     return false;
   };
-  std::error_code error;
-  if (!fs::is_regular_file(files.project, error))
-    return fail("the project data file \"" + files.project.string() + "\" does not exist");
-  if (!fs::is_regular_file(plotFile, error))
-    return fail("there is no plot data file \"" + plotFile.string() + "\": run the analysis first (kestro run)");
-
-  TProject project;
-  const ProjectLayout layout = files.project.extension() == ".ksd" ? ProjectLayout::Older : ProjectLayout::Current;
-  if (!project.LoadFromFile(Q(files.project), layout))
-    return fail("the project data file \"" + files.project.string() + "\" could not be read whole");
-  if (!LoadResults(project, Q(plotFile), false))
-    return fail("the plot data file \"" + plotFile.string() +
-                "\" could not be read whole (damaged, or written for another version of the project)");
+  if (!loaded.project) return fail(loaded.problem);
+  TProject& project = *loaded.project;
 
   const fs::path folder = options.outFolder.empty() ? files.project.parent_path() : fs::path(options.outFolder);
   const TPictureSize size{options.widthIn, options.heightIn, options.ppi};
@@ -103,19 +91,11 @@ int RunPlot(const PlotOptions& options, const RenderContext& context) {
 
 RenderAction AddPlotCommand(CLI::App& command, const RenderContext& context) {
   auto options = std::make_shared<PlotOptions>();
-  command
-      .add_option("PROJECT", options->projects,
-                  "Project data file, already analysed; \".ks6d\" is appended to a name without an extension")
-      ->required();
+  command.add_option("PROJECT", options->projects, kAnalysedProjectHelp)->required();
   command.add_option("--out", options->outFolder, "Write the pictures into this folder (default: beside the project)")
       ->check(CLI::ExistingDirectory)
       ->type_name("DIR");
-  command
-      .add_option("--results", options->resultsFolder,
-                  "Read the plot data file (.ks6p) from this folder, as written by kestro run --out "
-                  "(default: beside the project)")
-      ->check(CLI::ExistingDirectory)
-      ->type_name("DIR");
+  AddResultsOption(command, options->resultsFolder);
   command.add_option("--format", options->format, "Picture format (default png)")
       ->check(CLI::IsMember({"png", "svg", "pdf", "bmp"}));
   command.add_option("--width", options->widthIn, "Picture width in inches (default 6)")

@@ -462,16 +462,23 @@ void TestMainFormMenus::hiddenSoilLayersItem()
 
 void TestMainFormMenus::exportDialog()
 {
-    form_->Actions().GraphExportExcel->trigger(); // nothing installed: nothing happens
-    QVERIFY(doubles_->modal.Records().empty());
+    // The program's export dialog is installed at creation and shown modally.
+    QVERIFY(!form_->Actions().GraphExportExcel->isVisible());
+    form_->Actions().GraphExportExcel->trigger();
+    QCOMPARE(doubles_->modal.Records().size(), size_t(1));
+    QCOMPARE(doubles_->modal.Records()[0].objectName, QString("DlgExport"));
+    QCOMPARE(doubles_->modal.Records()[0].title, QString("Export to Excel"));
     form_->SetExportDialogFactory([](TMainForm&) {
         auto* dialog = new QDialog;
         dialog->setObjectName("ExportDlg");
         return dialog;
     });
     form_->Actions().GraphExportExcel->trigger();
-    QCOMPARE(doubles_->modal.Records().size(), size_t(1));
-    QCOMPARE(doubles_->modal.Records()[0].objectName, QString("ExportDlg"));
+    QCOMPARE(doubles_->modal.Records().size(), size_t(2));
+    QCOMPARE(doubles_->modal.Records()[1].objectName, QString("ExportDlg"));
+    form_->SetExportDialogFactory(nullptr); // none installed: nothing happens
+    form_->Actions().GraphExportExcel->trigger();
+    QCOMPARE(doubles_->modal.Records().size(), size_t(2));
 }
 
 QTEST_MAIN(TestMainFormMenus)

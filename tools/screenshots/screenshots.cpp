@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -31,6 +32,7 @@
 #include "GraphCaptionDialog.h"
 #include "LineNamesDialog.h"
 #include "PictureSizeDialog.h"
+#include "DlgExport.h"
 #include "FileDialogs.h"
 #include "Launcher.h"
 #include "MainForm.h"
@@ -310,6 +312,21 @@ const std::vector<Shot> kShots = {
     {"graph-save-attributes-dialog",
      [] { return GraphDialogShot([](TGraphPlot&) { return new TdlgFormat(TPictureSize{}); }); }},
     {"soil-pile-profile", SideViewShot},
+    {"export-dialog",
+     [] {
+       // A pile under tension with its results: no tip resistance, no Q-w curve.
+       QTemporaryDir folder;
+       const QString name = QStringLiteral("three-methods-tension-si");
+       for (const char* extension : {".ks6d", ".cpt", ".ks6p"})
+         QFile::copy(QStringLiteral(KESTRO_TEST_DATA "/golden/") + name + QLatin1String(extension),
+                     folder.filePath(name + QLatin1String(extension)));
+       auto form = MainWindow();
+       form->OpenProject(folder.filePath(name + QStringLiteral(".ks6d")), ProjectLayout::Current);
+       TDlgExport dialog(*form);
+       dialog.show();
+       Settle();
+       return dialog.grab().toImage();
+     }},
     {"soil-layers-english", [] { return SoilLayersShot(false); }},
     {"soil-layers-si", [] { return SoilLayersShot(true); }},
     {"soil-data-sand-english", [] { return SoilDataShot(0, false); }},
