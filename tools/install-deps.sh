@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
   qt6-base-dev libxlsxwriter-dev fonts-liberation
-  binutils locales xdg-utils valgrind
+  binutils locales xdg-utils valgrind poppler-utils
 )
 
 missing=()
