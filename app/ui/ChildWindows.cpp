@@ -1,5 +1,6 @@
 #include "ChildWindows.h"
 
+#include "CalculationPackageCommand.h"
 #include "MainForm.h"
 #include "PlotForm.h"
 #include "ResultsLoader.h"
@@ -18,6 +19,8 @@ void RegisterChildWindows(TMainForm& form)
     form.SetResultsLoader(LoadResults);
     // The Excel export dialog (modal, from the hidden Graphics item):
     //   form.SetExportDialogFactory([](TMainForm& f) { return new TExportDlg(f); });
+    // File > Calculation Package...
+    AddCalculationPackageCommand(form);
 }
 
 } // namespace kestro
