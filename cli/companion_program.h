@@ -11,7 +11,7 @@ namespace kestro::cli {
 
 inline constexpr const char* kRenderProgram = "kestro-render";
 // The commands kestro-render carries out.
-inline const std::vector<std::string> kRenderCommands = {"plot"};
+inline const std::vector<std::string> kRenderCommands = {"plot", "report"};
 
 // The exit code when the companion is missing or cannot be started, as a
 // shell's for a command it cannot find.

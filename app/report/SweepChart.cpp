@@ -1,37 +1,17 @@
 #include "SweepChart.h"
 
-#include "GraphPainter.h"
+#include "GraphPicture.h"
 #include "GraphPlot.h"
 
-#include <QBuffer>
 #include <QFileInfo>
-#include <QImage>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QSaveFile>
-#include <QSvgGenerator>
 
 namespace kestro {
 
 namespace {
 
-// The chart's page: 10 x 7.5 in, pictures at 150 pixels per inch (SVG at
-// 96, the unit its readers take for a pixel).
-constexpr double kWidthInch = 10.0;
-constexpr double kHeightInch = 7.5;
-constexpr int kImagePpi = 150;
-constexpr int kSvgPpi = 96;
-
-QSize PageAt(int ppi)
-{
-    return {static_cast<int>(kWidthInch * ppi), static_cast<int>(kHeightInch * ppi)};
-}
-
-void Paint(QPaintDevice& device, const TGraphPlot& chart, const QRect& page, int ppi)
-{
-    QPainter painter(&device);
-    PaintGraph(painter, page, ppi, chart, TGraphView(chart), GraphMedium::Picture);
-}
+// The chart's page: 10 x 7.5 in at 150 pixels per inch (SVG and PDF keep
+// their vectors; the PNG has 1500 x 1125 pixels).
+constexpr TPictureSize kChartSize {10.0L, 7.5L, 150};
 
 } // namespace
 
@@ -63,10 +43,8 @@ void BuildSweepChart(const SweepResults& results, TGraphPlot& chart)
 
 QString SweepChartFormat(const QString& path)
 {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    return suffix == QLatin1String("png") || suffix == QLatin1String("svg") || suffix == QLatin1String("pdf")
-        ? suffix
-        : QString();
+    const auto format = PictureFormatNamed(QFileInfo(path).suffix());
+    return format && *format != PictureFormat::Bmp ? PictureExtension(*format) : QString();
 }
 
 QString WriteSweepChart(const SweepResults& results, const QString& path)
@@ -76,34 +54,15 @@ QString WriteSweepChart(const SweepResults& results, const QString& path)
         return QStringLiteral("%1: the chart is written as .png, .svg or .pdf").arg(path);
     TGraphPlot chart;
     BuildSweepChart(results, chart);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString());
-    if (format == QLatin1String("png")) {
-        QImage image(PageAt(kImagePpi), QImage::Format_RGB32);
-        image.setDotsPerMeterX(qRound(kImagePpi / 0.0254));
-        image.setDotsPerMeterY(qRound(kImagePpi / 0.0254));
-        Paint(image, chart, image.rect(), kImagePpi);
-        if (!image.save(&file, "PNG"))
-            return QStringLiteral("%1 cannot be written").arg(path);
-    } else if (format == QLatin1String("svg")) {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&file);
-        svg.setResolution(kSvgPpi);
-        svg.setSize(PageAt(kSvgPpi));
-        svg.setViewBox(QRect(QPoint(0, 0), PageAt(kSvgPpi)));
-        svg.setTitle(chart.Caption);
-        Paint(svg, chart, QRect(QPoint(0, 0), PageAt(kSvgPpi)), kSvgPpi);
-    } else {
-        QPdfWriter pdf(&file);
-        pdf.setResolution(kImagePpi);
-        pdf.setPageSize(QPageSize(QSizeF(kWidthInch, kHeightInch), QPageSize::Inch));
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setTitle(chart.Caption);
-        Paint(pdf, chart, QRect(QPoint(0, 0), PageAt(kImagePpi)), kImagePpi);
-    }
-    if (!file.commit())
-        return QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString());
+    // Capacity grows with penetration, so the curves leave the top right
+    // corner free: the legend goes there.
+    TGraphView view(chart);
+    view.LegendPlace = QPointF(1.0, 0.02);
+    const TPictureResult saved = SaveGraphPicture(path, *PictureFormatNamed(format), chart, view, kChartSize);
+    if (saved.Outcome == PictureOutcome::NotWritten)
+        return QStringLiteral("%1 cannot be written: %2").arg(path, saved.Problem);
+    if (saved.Outcome == PictureOutcome::NotEnoughMemory)
+        return path + QStringLiteral(": ") + kNotEnoughMemory;
     return {};
 }
 

@@ -168,6 +168,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, SweepCommandLine, ::testing::Values(
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
+TEST(SweepHelp, SaysEachLengthHasItsOwnTip) {
+  const KestroRun help = runKestro({"sweep", "--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.out.find("Each length is a pile of its own, run with\nits tip at that length: the rows above the tip"),
+            std::string::npos)
+      << help.out;
+}
+
 // ---- kestro report ---------------------------------------------------------------
 
 class ReportCommand : public ::testing::TestWithParam<const char*> {};
