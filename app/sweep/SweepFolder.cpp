@@ -29,12 +29,24 @@ std::optional<double> ReadOptional(const QString& field, bool& ok)
     return value;
 }
 
+// The variants live in the sweep's private folder, which is thrown away at
+// the end: they need not reach the disk before the next is written, as a
+// user's project must (a flush of each of a hundred files would take most of
+// a sweep's time).
+void WriteScratchFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush())
+        throw EInOutError(QStringLiteral("Cannot write file \"%1\". %2").arg(path, file.errorString()));
+}
+
 } // namespace
 
 QString WriteSweepVariants(const QString& baseProject, const std::vector<SweepVariant>& plan,
                            const QString& folder)
 {
     TProject project;
+    project.SetFileWriter(WriteScratchFile);
     const QString base = QFileInfo(baseProject).absoluteFilePath();
     QByteArray planText;
     for (const SweepVariant& variant : plan) {
@@ -60,7 +72,7 @@ QString WriteSweepVariants(const QString& baseProject, const std::vector<SweepVa
                         .toUtf8();
     }
     try {
-        WriteWholeFile(QDir(folder).filePath(kSweepPlanFile), planText);
+        WriteScratchFile(QDir(folder).filePath(kSweepPlanFile), planText);
     } catch (const std::exception& e) {
         return QString::fromLocal8Bit(e.what());
     }
