@@ -73,6 +73,12 @@ std::string sweepChartPath(const SweepOptions& options, const std::string& proje
     problem = "--chart: " + chart.string() + " is not a .png, .svg or .pdf file";
     return {};
   }
+  std::error_code ec;
+  const fs::path folder = fs::absolute(chart).parent_path();
+  if (!fs::is_directory(folder, ec)) {
+    problem = "--chart: the folder " + folder.string() + " does not exist";
+    return {};
+  }
   return fs::absolute(chart).lexically_normal().string();
 }
 

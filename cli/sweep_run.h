@@ -38,7 +38,7 @@ std::optional<std::vector<PlannedVariant>> parseSweepPlan(std::string_view text)
 
 // The chart's path: as given, else PROJECT-sweep.png beside the project; the
 // CSV is the chart's path with ".csv". Empty with `problem` set when the
-// chart is not a .png, .svg or .pdf file.
+// chart is not a .png, .svg or .pdf file or its folder does not exist.
 std::string sweepChartPath(const SweepOptions& options, const std::string& projectPath, std::string& problem);
 
 // Runs the sweep and returns kestro's exit code: 0 every variant went through

@@ -196,10 +196,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, SweepPlanTest, ::testing::Values(
 TEST(SweepChartPath, DefaultBesideTheProjectAndFormatsChecked) {
   std::string problem;
   kestro::cli::SweepOptions options;
-  EXPECT_EQ(kestro::cli::sweepChartPath(options, "/jobs/pile.ks6d", problem), "/jobs/pile-sweep.png");
-  options.chart = "/jobs/c.SVG";
-  EXPECT_EQ(kestro::cli::sweepChartPath(options, "/jobs/pile.ks6d", problem), "/jobs/c.SVG");
-  options.chart = "/jobs/c.csv";
-  EXPECT_EQ(kestro::cli::sweepChartPath(options, "/jobs/pile.ks6d", problem), "");
-  EXPECT_EQ(problem, "--chart: /jobs/c.csv is not a .png, .svg or .pdf file");
+  EXPECT_EQ(kestro::cli::sweepChartPath(options, "/tmp/pile.ks6d", problem), "/tmp/pile-sweep.png");
+  options.chart = "/tmp/c.SVG";
+  EXPECT_EQ(kestro::cli::sweepChartPath(options, "/tmp/pile.ks6d", problem), "/tmp/c.SVG");
+  options.chart = "/tmp/c.csv";
+  EXPECT_EQ(kestro::cli::sweepChartPath(options, "/tmp/pile.ks6d", problem), "");
+  EXPECT_EQ(problem, "--chart: /tmp/c.csv is not a .png, .svg or .pdf file");
+  options.chart = "/no-such-folder/c.png";
+  EXPECT_EQ(kestro::cli::sweepChartPath(options, "/tmp/pile.ks6d", problem), "");
+  EXPECT_EQ(problem, "--chart: the folder /no-such-folder does not exist");
 }
