@@ -50,10 +50,18 @@ class Batch {
   Batch(const std::vector<std::string>& names, const BatchOptions& options)
       : options_(options), progress_(isatty(STDERR_FILENO) == 1 && !options.quiet && !options.verbose, names.size()) {
     for (const std::string& name : names) files_.push_back(projectFiles(name, options.files));
+    for (size_t i = 0; i < files_.size() && i < options.labels.size(); ++i) shownNames_.push_back(options.labels[i]);
     results_.resize(files_.size());
   }
 
   int execute() {
+    const int code = executeBatch();
+    if (options_.results != nullptr) *options_.results = results_;
+    return code;
+  }
+
+ private:
+  int executeBatch() {
     const bool writes = options_.command == Command::Run;
     std::vector<bool> runnable(files_.size());
     for (size_t i = 0; i < files_.size(); ++i) {
@@ -76,7 +84,7 @@ class Batch {
     const int signal = queue_.empty() ? 0 : runQueue();
     progress_.clear();
     if (signal != 0) return interrupted(signal);
-    if (!options_.quiet && !options_.json) printLine(stdout, summaryText(options_.command, files_, results_));
+    if (!options_.quiet && !options_.json) printLine(stdout, summaryText(options_.command, shownFiles(), shownResults()));
     if (options_.json) std::fputs(jsonSummary(options_.command, files_, results_, false).c_str(), stdout);
     std::fflush(stdout);
     for (const ProjectResult& r : results_)
@@ -84,7 +92,6 @@ class Batch {
     return kExitAllWentThrough;
   }
 
- private:
   static ProjectResult failure(int status, std::string message) {
     ProjectResult r;
     r.finished = true;
@@ -200,7 +207,7 @@ class Batch {
       printLine(stderr, "--- engine console of " + runner::printablePath(files_[i].name) + " ---");
       std::fputs(r.console.c_str(), stderr);
     }
-    const std::string line = statusLine(options_.command, files_[i], r);
+    const std::string line = statusLine(options_.command, shownFile(i), shownResult(i));
     if (!options_.quiet && !options_.json)
       printLine(stdout, line);
     else if (r.status != 0)
@@ -223,7 +230,31 @@ class Batch {
     return 128 + signal;
   }
 
+  // The files and results as the lines show them: under their labels, when
+  // given, and without naming a report in the private folder.
+  ProjectFiles shownFile(size_t i) const {
+    ProjectFiles f = files_[i];
+    if (i < shownNames_.size()) f.name = shownNames_[i];
+    return f;
+  }
+  ProjectResult shownResult(size_t i) const {
+    ProjectResult r = results_[i];
+    if (!shownNames_.empty()) r.reportWritten = false;
+    return r;
+  }
+  std::vector<ProjectFiles> shownFiles() const {
+    std::vector<ProjectFiles> files;
+    for (size_t i = 0; i < files_.size(); ++i) files.push_back(shownFile(i));
+    return files;
+  }
+  std::vector<ProjectResult> shownResults() const {
+    std::vector<ProjectResult> results;
+    for (size_t i = 0; i < results_.size(); ++i) results.push_back(shownResult(i));
+    return results;
+  }
+
   BatchOptions options_;
+  std::vector<std::string> shownNames_;
   ProgressDisplay progress_;
   std::vector<ProjectFiles> files_;
   std::vector<ProjectResult> results_;

@@ -15,6 +15,7 @@
 
 #include "batch_text.h"
 #include "project_files.h"
+#include "project_result.h"
 
 namespace kestro::cli {
 
@@ -25,6 +26,13 @@ struct BatchOptions {
   bool verbose = false;  // also the engine's console lines, on standard error
   bool json = false;     // standard output carries the JSON document only
   FileOptions files;
+  // Names the status lines and the summary show instead of the projects'
+  // paths (one per project, or none), for projects the user did not name,
+  // such as the variants of a sweep in the runner's private folder; their
+  // lines never name a report there.
+  std::vector<std::string> labels;
+  // When set, receives the result of every project once the batch ends.
+  std::vector<ProjectResult>* results = nullptr;
 };
 
 // The exit codes of kestro.

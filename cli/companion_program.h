@@ -11,7 +11,9 @@ namespace kestro::cli {
 
 inline constexpr const char* kRenderProgram = "kestro-render";
 // The commands kestro-render carries out.
-inline const std::vector<std::string> kRenderCommands = {"plot", "xlsx"};
+// "sweep" is kestro's own command: it runs the variants itself and asks kestro-render
+// only to write them and to draw the chart.
+inline const std::vector<std::string> kRenderCommands = {"plot", "xlsx", "report"};
 
 // The exit code when the companion is missing or cannot be started, as a
 // shell's for a command it cannot find.

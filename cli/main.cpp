@@ -11,6 +11,7 @@
 #include "batch_run.h"
 #include "companion_program.h"
 #include "runner/hand_off_file.h"
+#include "sweep_run.h"
 #include "runner/version.h"
 #include "worker.h"
 
@@ -34,6 +35,17 @@ constexpr const char* kRunNotes =
     "replaces the former one only once it is complete. A project that would overwrite its own input, a\n"
     "folder, a path holding a line break, ending with a blank or longer than 255 bytes is not run; a\n"
     "batch in which two projects would write the same file is not run at all.";
+constexpr const char* kSweepNotes =
+    "Every diameter is combined with every length (at most 1000 variants), in the project's units. A\n"
+    "pipe keeps its wall thickness; the stick-up is kept. The variants are written and run in the\n"
+    "runner's private folder: the project is never touched. Each length is a pile of its own, run with\n"
+    "its tip at that length: the rows above the tip of one run's cone-method tables (NGI, ICP/MTD,\n"
+    "Fugro, UWA) give the friction of the longer pile down to that depth, not the capacity of a\n"
+    "shorter pile. A variant the engine refuses stays in the CSV with its status and is left out of\n"
+    "the chart, with a note on standard error.\n"
+    "Exit codes: 0 every variant went through and the chart was written; 1 some variant did not, or\n"
+    "the chart could not be written; 2 the command line is wrong (nothing is written); 130 or 143\n"
+    "interrupted.";
 constexpr const char* kCheckNotes =
     "Each project is run in a private folder whose outputs are thrown away: nothing is written beside it.";
 
@@ -61,13 +73,14 @@ void addCommonOptions(CLI::App& command, std::vector<std::string>& projects, Bat
 bool isUnknownCommand(int argc, char** argv, std::string& word) {
   if (argc < 2) return false;
   word = argv[1];
-  return !word.empty() && word[0] != '-' && word != "run" && word != "check";
+  return !word.empty() && word[0] != '-' && word != "run" && word != "check" && word != "sweep";
 }
 
-// Every command, for the messages: "run, check, plot and xlsx" (`lastJoin` "and").
+// Every command, for the messages: "run, check, plot, xlsx, report and sweep" (`lastJoin` "and").
 std::string commandNames(const std::string& lastJoin) {
   std::vector<std::string> names{"run", "check"};
   names.insert(names.end(), kRenderCommands.begin(), kRenderCommands.end());
+  names.push_back("sweep");
   std::string text = names.front();
   for (std::size_t i = 1; i < names.size(); ++i) text += (i + 1 == names.size() ? " " + lastJoin + " " : ", ") + names[i];
   return text;
@@ -107,6 +120,28 @@ int main(int argc, char** argv) {
   app.add_subcommand("xlsx",
                      "Write the result graphs of an analysed project to an .xlsx workbook, as the export dialog "
                      "does (see kestro xlsx --help)");
+  app.add_subcommand("report",
+                     "Write the calculation package of an analysed project as one PDF file: title page, "
+                     "report, result graphs (see kestro report --help)");
+  SweepOptions sweepOptions;
+  CLI::App* sweep = app.add_subcommand(
+      "sweep", "Draw a design chart: ultimate capacity against penetration for each diameter and length");
+  sweep->add_option("PROJECT", sweepOptions.project,
+                    "The base project data file (never written); \".ks6d\" is appended to a name without one")
+      ->required();
+  sweep->add_option("--od", sweepOptions.diameters, "Outside diameters (in or mm): 24,30,36 or 24:36:6")
+      ->type_name("VALUES");
+  sweep->add_option("--length", sweepOptions.lengths, "Total pile lengths (ft or m): 60,80 or 60:100:10")
+      ->type_name("VALUES");
+  sweep->add_option("--chart", sweepOptions.chart,
+                    "The chart: .png, .svg or .pdf (default PROJECT-sweep.png); its CSV goes beside it "
+                    "with .csv")
+      ->type_name("FILE");
+  sweep->add_option("-j,--jobs", sweepOptions.workers, "Run the variants in N worker processes at once (default 1)")
+      ->check(CLI::Range(1, 256))
+      ->type_name("N");
+  sweep->add_flag("-q,--quiet", sweepOptions.quiet, "Print only the lines of refused variants and the problems");
+  sweep->footer(kSweepNotes);
   run->footer(std::string(kRunNotes) + "\n\n" + kExitCodes);
   check->footer(std::string(kCheckNotes) + "\n\n" + kExitCodes);
 
@@ -129,10 +164,14 @@ int main(int argc, char** argv) {
   } catch (const CLI::CallForVersion& e) {
     return app.exit(e);
   } catch (const CLI::ParseError& e) {
-    const std::string where = run->parsed() ? "kestro run" : check->parsed() ? "kestro check" : "kestro";
+    const std::string where = run->parsed()     ? "kestro run"
+                              : check->parsed() ? "kestro check"
+                              : sweep->parsed() ? "kestro sweep"
+                                                : "kestro";
     std::cerr << where << ": " << e.what() << "\nSee " << where << " --help.\n";
     return kExitUsage;
   }
+  if (sweep->parsed()) return runSweep(sweepOptions);
   if (options.quiet && options.verbose) {
     std::cerr << "kestro: --quiet and --verbose cannot be given together\n";
     return kExitUsage;

@@ -1,5 +1,6 @@
 #include "ChildWindows.h"
 
+#include "CalculationPackageCommand.h"
 #include "CircularSectionDialog.h"
 #include "ComputationMethodsDialog.h"
 #include "ControlOptionsDialog.h"
@@ -38,6 +39,8 @@ void RegisterChildWindows(TMainForm& form)
     form.SetGraphWindowFactory([](TMainForm&, TGraphPlot& graph) { return new TPlotForm(graph); });
     // The results loader (the project's ".ks6p" into the graphs).
     form.SetResultsLoader(LoadResults);
+    // File > Calculation Package...
+    AddCalculationPackageCommand(form);
 }
 
 } // namespace kestro

@@ -108,7 +108,8 @@ void TestMainFormMenus::menus_data()
     QTest::addColumn<QStringList>("items");
     QTest::newRow("File")
         << "FileMenu"
-        << QStringList {"&New [Ctrl+N]", "&Open... [Ctrl+O]", "&Save [Ctrl+S]", "Save &As...", "-", "-",
+        << QStringList {"&New [Ctrl+N]", "&Open... [Ctrl+O]", "&Save [Ctrl+S]", "Save &As...",
+                        "Calculation &Package...", "-", "-",
                         "E&xit"};
     QTest::newRow("Data") << "DataMenu"
                           << QStringList {"&Title",

@@ -12,6 +12,7 @@
 #include "kestro_process.h"
 #include "output_placement.h"
 #include "project_files.h"
+#include "sweep_run.h"
 #include "tip_capacities.h"
 
 namespace kestro::cli {
@@ -161,3 +162,47 @@ TEST(ProjectRefusal, APathWithANulCharacterIsRefused) {
 
 }  // namespace
 }  // namespace kestro::cli
+
+// The plan file kestro-render writes for kestro sweep: a units line, then
+// number, diameter, length, label and file name per variant, TAB between.
+struct PlanCase {
+  const char* name;
+  const char* text;
+  bool readable;
+  size_t variants;
+};
+
+class SweepPlanTest : public ::testing::TestWithParam<PlanCase> {};
+
+TEST_P(SweepPlanTest, ReadOrRefused) {
+  const auto plan = kestro::cli::parseSweepPlan(GetParam().text);
+  ASSERT_EQ(plan.has_value(), GetParam().readable);
+  if (plan) {
+    EXPECT_EQ(plan->size(), GetParam().variants);
+  }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, SweepPlanTest, ::testing::Values(
+    PlanCase{"TwoVariants",  "units\t1\n1\t24\t\tOD 24 in\tvariant-0001.ks6d\n2\t30\t\tOD 30 in\tvariant-0002.ks6d\n", true, 2},
+    PlanCase{"LengthOnly",   "units\t2\n1\t\t18.5\tL 18.5 m\tvariant-0001.ks6d\n",                                      true, 1},
+    PlanCase{"NoUnits",      "1\t24\t\tOD 24 in\tvariant-0001.ks6d\n",                                                  false, 0},
+    PlanCase{"FieldMissing", "units\t1\n1\t24\tOD 24 in\tvariant-0001.ks6d\n",                                          false, 0},
+    PlanCase{"FileInFolder", "units\t1\n1\t24\t\tOD 24 in\t../pile.ks6d\n",                                             false, 0},
+    PlanCase{"BadNumber",    "units\t1\nx\t24\t\tOD 24 in\tvariant-0001.ks6d\n",                                        false, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST(SweepChartPath, DefaultBesideTheProjectAndFormatsChecked) {
+  std::string problem;
+  kestro::cli::SweepOptions options;
+  EXPECT_EQ(kestro::cli::sweepChartPath(options, "/tmp/pile.ks6d", problem), "/tmp/pile-sweep.png");
+  options.chart = "/tmp/c.SVG";
+  EXPECT_EQ(kestro::cli::sweepChartPath(options, "/tmp/pile.ks6d", problem), "/tmp/c.SVG");
+  options.chart = "/tmp/c.csv";
+  EXPECT_EQ(kestro::cli::sweepChartPath(options, "/tmp/pile.ks6d", problem), "");
+  EXPECT_EQ(problem, "--chart: /tmp/c.csv is not a .png, .svg or .pdf file");
+  options.chart = "/no-such-folder/c.png";
+  EXPECT_EQ(kestro::cli::sweepChartPath(options, "/tmp/pile.ks6d", problem), "");
+  EXPECT_EQ(problem, "--chart: the folder /no-such-folder does not exist");
+}
