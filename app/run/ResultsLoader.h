@@ -11,14 +11,18 @@
 // selected methods (ResultCurves.h); the combined plot and the result lists
 // take the block of method M. The depth graphs get a band per soil layer.
 
+#include "EngineLimits.h"
 #include "Project.h"
 
 #include <QString>
 
 namespace kestro {
 
-// The limits of the header's counts: 90 t-z curves, 100 extra t-z curves.
-inline constexpr int kMaxTZCurves = 90;
+// The most t-z curves a plot data file can hold: three on the stick-up and
+// three in every interval of the soil profile (the engine places them by
+// layer, without a fixed array). A forty-layer profile gives 123, more than
+// the 90 the curve arrays once held. Extra t-z curves: kMaxTZPrintDepths.
+inline constexpr int kMaxTZCurves = 3 + 3 * (kMaxProfilePoints - 1);
 
 // Loads the results; true when the whole file was read. A missing, short or
 // malformed file, a count out of its limits or a block count that does not

@@ -72,9 +72,9 @@ TEST(GraphPlot, DisplayNames)
     g.SetCurveCount(3);
     g.DefaultLineNames = {QStringLiteral("FHWA"), QString()};
     g.Curve(2).Name = QStringLiteral("API");
-    EXPECT_EQ(g.DisplayName(g.Curve(0)), QStringLiteral("FHWA"));    // default name of its position
+    EXPECT_EQ(g.DisplayName(g.Curve(0)), QStringLiteral("FHWA")); // default name of its position
     EXPECT_EQ(g.DisplayName(g.Curve(1)), QStringLiteral("Curve #2")); // an empty default: prefix and number
-    EXPECT_EQ(g.DisplayName(g.Curve(2)), QStringLiteral("API"));      // its own name first
+    EXPECT_EQ(g.DisplayName(g.Curve(2)), QStringLiteral("API")); // its own name first
     g.CurveName = QStringLiteral("Line ");
     g.Curve(1).Number = 2.5;
     EXPECT_EQ(g.DisplayName(g.Curve(1)), QStringLiteral("Line 2.5"));
@@ -83,8 +83,12 @@ TEST(GraphPlot, DisplayNames)
 TEST(GraphPlot, UnitsClampToTheThreeSystems)
 {
     TGraphPlot g;
-    for (auto [code, system] : {std::pair{0, UnitSystem::English}, {1, UnitSystem::English}, {2, UnitSystem::SI},
-                                {3, UnitSystem::Dimensions}, {7, UnitSystem::Dimensions}, {-4, UnitSystem::English}}) {
+    for (auto [code, system] : {std::pair {0, UnitSystem::English},
+                                {1, UnitSystem::English},
+                                {2, UnitSystem::SI},
+                                {3, UnitSystem::Dimensions},
+                                {7, UnitSystem::Dimensions},
+                                {-4, UnitSystem::English}}) {
         g.SetUnits(code);
         EXPECT_EQ(g.Units(), system) << code;
     }
@@ -99,7 +103,7 @@ struct TitleCase {
 
 std::ostream& operator<<(std::ostream& os, const TitleCase& c) { return os << c.title; }
 
-class AxisTitle : public testing::TestWithParam<TitleCase> {};
+class AxisTitle : public testing::TestWithParam<TitleCase> { };
 
 TEST_P(AxisTitle, ExpandsTheUnitCodes)
 {
@@ -112,16 +116,18 @@ TEST_P(AxisTitle, ExpandsTheUnitCodes)
     EXPECT_EQ(g.YTitle().toStdString(), c.title);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AxisTitle, testing::Values(
-    TitleCase{"Tip Resistance ",    "F1",      UnitSystem::SI,         "Tip Resistance  (kN)"},
-    TitleCase{"Tip Resistance ",    "F1",      UnitSystem::English,    "Tip Resistance  (kips)"},
-    TitleCase{"Unit Skin Friction", "F1/L2^2", UnitSystem::English,    "Unit Skin Friction (kips/ft^2)"},
-    TitleCase{"Unit Skin Friction", "F1/L2^2", UnitSystem::SI,         "Unit Skin Friction (kN/m^2)"},
-    TitleCase{"t",                  "F/L^2",   UnitSystem::English,    "t (lbs/in^2)"},
-    TitleCase{"Load",               "F2",      UnitSystem::English,    "Load (tons)"},
-    TitleCase{"Movement",           "L1",      UnitSystem::SI,         "Movement (mm)"},
-    TitleCase{"Depth",              "L2",      UnitSystem::Dimensions, "Depth (L2)"},
-    TitleCase{"Settlement, in.",    "",        UnitSystem::English,    "Settlement, in."}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AxisTitle,
+    testing::Values(
+        TitleCase {"Tip Resistance ", "F1", UnitSystem::SI, "Tip Resistance  (kN)"},
+        TitleCase {"Tip Resistance ", "F1", UnitSystem::English, "Tip Resistance  (kips)"},
+        TitleCase {"Unit Skin Friction", "F1/L2^2", UnitSystem::English, "Unit Skin Friction (kips/ft^2)"},
+        TitleCase {"Unit Skin Friction", "F1/L2^2", UnitSystem::SI, "Unit Skin Friction (kN/m^2)"},
+        TitleCase {"t", "F/L^2", UnitSystem::English, "t (lbs/in^2)"},
+        TitleCase {"Load", "F2", UnitSystem::English, "Load (tons)"},
+        TitleCase {"Movement", "L1", UnitSystem::SI, "Movement (mm)"},
+        TitleCase {"Depth", "L2", UnitSystem::Dimensions, "Depth (L2)"},
+        TitleCase {"Settlement, in.", "", UnitSystem::English, "Settlement, in."}));
 
 TEST(ProjectGraphs, TheTwelveGraphsAndTheirCaptions)
 {

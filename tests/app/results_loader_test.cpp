@@ -5,6 +5,7 @@
 #include "ProjectFiles.h"
 #include "ResultsLoader.h"
 #include "RunMessages.h"
+#include "engine_library_support.h"
 #include "project_test_support.h"
 
 #include <gtest/gtest.h>
@@ -317,7 +318,7 @@ TEST_F(PlotFileFault, CountsBeyondTheEngineLimitsAreReadErrors)
         QByteArray text;
     };
     QByteArray tooManyTZ = PlotFile(1, 2, 1, kApi);
-    tooManyTZ.replace("\r\n 0\r\n", "\r\n 91\r\n");
+    tooManyTZ.replace("\r\n 0\r\n", "\r\n " + QByteArray::number(kMaxTZCurves + 1) + "\r\n");
     QByteArray tooManyExtra = PlotFile(1, 2, 1, kApi, {}, 101);
     project_.Data().PrintTZCurves = 1;
     for (const Case& c : {Case {"blocks", "10 2 1 4\r\n"}, Case {"negative blocks", "-1 2 1 4\r\n"},
@@ -388,6 +389,23 @@ TEST_F(PlotFileFault, TZCurvesAreNamedByTheirDepth)
     EXPECT_EQ(CurveNames(g.PltExtraTZ), QStringList {"7.5 ft"});
     ASSERT_TRUE(Load(PlotFile(1, 2, 2, kApi, {3})));
     EXPECT_EQ(CurveNames(g.pltTZcurves), QStringList {"3 m"});
+}
+
+TEST_F(PlotFileFault, AFortyLayerRunLoadsWhole)
+{
+    // Forty layers give the engine 3 t-z curves on the stick-up and 3 per
+    // layer: more than 90, which the loader once refused as a damaged file.
+    for (const char* extension : {".ks6d", ".cpt"})
+        QFile::copy(TestDataFolder() + QStringLiteral("/forty-layers-all-methods") + QLatin1String(extension),
+                    PathOf(QStringLiteral("forty") + QLatin1String(extension)));
+    ASSERT_TRUE(project_.LoadFromFile(PathOf("forty.ks6d"), ProjectLayout::Current));
+    ASSERT_EQ(RunThroughLibrary(PathOf("forty.ks6d")), 0);
+    ASSERT_TRUE(LoadResults(project_, PathOf("forty.ks6p"), true));
+    EXPECT_TRUE(messages_.Texts().isEmpty());
+    EXPECT_GT(project_.Graphs().pltTZcurves.CurveCount(), 90);
+    EXPECT_LE(project_.Graphs().pltTZcurves.CurveCount(), kMaxTZCurves);
+    EXPECT_EQ(project_.Graphs().pltSkin.CurveCount(), 9);
+    EXPECT_EQ(project_.Graphs().pltSkin.BandCount(), 40);
 }
 
 TEST_F(PlotFileFault, BandsFollowTheLayersOfEachLoad)

@@ -29,6 +29,9 @@
 #include "MainForm.h"
 #include "MessageLayer.h"
 #include "ModalRunner.h"
+#include "PlotCanvas.h"
+#include "PlotForm.h"
+#include "PlotMenu.h"
 #include "ProjectTableNotes.h"
 
 using namespace kestro;
@@ -87,10 +90,59 @@ QImage TableShot(const std::function<TGridTable&(TMainForm&)>& table) {
   return form->grab().toImage();
 }
 
+// The main window with a project of tests/data/golden opened (its results
+// loaded from the plot data file beside it) and one graph's window shown in
+// four fifths of the work area. A copy in a temporary folder is opened, so
+// nothing is written beside the kept files.
+struct GraphScene {
+  explicit GraphScene(TGraphPlot ProjectGraphs::*graph) {
+    const QString name = QStringLiteral("three-methods-tapered-timber-english");
+    for (const char* extension : {".ks6d", ".cpt", ".ks6p"})
+      QFile::copy(QStringLiteral(KESTRO_TEST_DATA "/golden/") + name + QLatin1String(extension),
+                  folder.filePath(name + QLatin1String(extension)));
+    form = MainWindow();
+    form->OpenProject(folder.filePath(name + QStringLiteral(".ks6d")), ProjectLayout::Current);
+    form->ShowGraph(form->Project().Graphs().*graph);
+    Settle();
+    window = form->MdiArea()->activeSubWindow();
+    if (window) window->resize(form->MdiArea()->size() * 4 / 5);
+    Settle();
+  }
+
+  QTemporaryDir folder;
+  std::unique_ptr<TMainForm> form;
+  QMdiSubWindow* window = nullptr;
+};
+
+// One graph's window, with its frame and caption.
+QImage GraphShot(TGraphPlot ProjectGraphs::*graph) {
+  GraphScene scene(graph);
+  return scene.window ? scene.window->grab().toImage() : QImage();
+}
+
+// The main window with a graph window and its Plot menu open.
+QImage PlotMenuShot() {
+  GraphScene scene(&ProjectGraphs::pltSkin);
+  auto* plot = scene.window ? qobject_cast<TPlotForm*>(scene.window->widget()) : nullptr;
+  if (plot == nullptr) return {};
+  QMenu& menu = plot->PlotMenu()->Menu();
+  menu.popup(plot->mapToGlobal(QPoint(0, plot->Canvas()->y())));
+  Settle();
+  QImage image = scene.form->grab().toImage();
+  QPainter painter(&image);
+  painter.drawPixmap(menu.pos() - scene.form->mapToGlobal(QPoint(0, 0)), menu.grab());
+  menu.hide();
+  return image;
+}
+
 struct Shot {
   const char* name;
   std::function<QImage()> take;
 };
+
+Shot GraphWindow(const char* name, TGraphPlot ProjectGraphs::*graph) {
+  return {name, [graph] { return GraphShot(graph); }};
+}
 
 const std::vector<Shot> kShots = {
     {"main-window", [] { return MainWindow()->grab().toImage(); }},
@@ -121,6 +173,17 @@ const std::vector<Shot> kShots = {
          return *f.Tables().D->Cell(2, 0).AsTable();
        });
      }},
+    GraphWindow("graph-unit-skin-friction", &ProjectGraphs::pltUSkin),
+    GraphWindow("graph-skin-friction", &ProjectGraphs::pltSkin),
+    GraphWindow("graph-tip-resistance", &ProjectGraphs::pltTip),
+    GraphWindow("graph-total-capacity", &ProjectGraphs::pltTotal),
+    GraphWindow("graph-load-distribution", &ProjectGraphs::pltLoad),
+    GraphWindow("graph-combined", &ProjectGraphs::pltCombine),
+    GraphWindow("graph-axial-load-settlement", &ProjectGraphs::pltAxial),
+    GraphWindow("graph-q-w", &ProjectGraphs::PltQw),
+    GraphWindow("graph-t-z", &ProjectGraphs::pltTZcurves),
+    GraphWindow("graph-extra-t-z", &ProjectGraphs::PltExtraTZ),
+    {"graph-plot-menu", PlotMenuShot},
     {"about-box",
      [] {
        TAboutBox about;
