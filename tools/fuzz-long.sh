@@ -8,6 +8,12 @@
 #
 #   tools/fuzz-long.sh                      every target, 1,000,000 executions each
 #   RUNS=50000 tools/fuzz-long.sh evaluator word_reader
+#   MAX_TIME=3600 tools/fuzz-long.sh project_load   at most an hour, however many runs that is
+#   NO_BUILD=1 tools/fuzz-long.sh ...       runs what build-fuzz/ holds (two runs side by side)
+#
+# Allocations are recorded without their call stacks (malloc_context_size=0):
+# it doubles the speed of the targets that allocate a lot; run a finding
+# again with build-fuzz/bin/<target>_libfuzzer FILE for the full report.
 #
 # Exits 1 when a target found something: its crash, leak or timeout file is
 # named in the summary (run it again with build-fuzz/bin/<target>_libfuzzer
@@ -20,6 +26,7 @@ all_targets=(engine_run project_load results_load column_stream evaluator word_r
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=("${all_targets[@]}")
 
+if [ -z "${NO_BUILD:-}" ]; then
 ./tools/install-deps.sh clang libclang-rt-14-dev
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -27,18 +34,16 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWit
 build_targets=()
 for t in "${targets[@]}"; do build_targets+=("${t}_libfuzzer" "fuzz_${t}"); done
 cmake --build build-fuzz -j "$(nproc)" --target "${build_targets[@]}"
+fi
 
 out=build-fuzz/fuzz-long
 mkdir -p "$out"
 export QT_QPA_PLATFORM=offscreen LC_ALL=C
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:malloc_context_size=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-summary="$out/summary.md"
-{
-  echo "| Target | Executions | Time (s) | Executions/s | Coverage (edges) | Features | Corpus | Findings |"
-  echo "|---|---|---|---|---|---|---|---|"
-} > "$summary"
+time_limit=()
+[ -z "${MAX_TIME:-}" ] || time_limit=(-max_total_time="$MAX_TIME")
 
 failed=0
 for t in "${targets[@]}"; do
@@ -50,7 +55,7 @@ for t in "${targets[@]}"; do
   echo "== $t: $runs executions"
   start=$(date +%s)
   status=0
-  build-fuzz/bin/"$t"_libfuzzer "$dir/corpus" -dict="$dir/dictionary" -runs="$runs" -timeout=10 \
+  build-fuzz/bin/"$t"_libfuzzer "$dir/corpus" -dict="$dir/dictionary" -runs="$runs" "${time_limit[@]}" -timeout=10 \
     -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$dir/findings/" > "$dir/log" 2>&1 || status=$?
   seconds=$(( $(date +%s) - start ))
   executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$dir/log" | tail -1)
@@ -64,10 +69,17 @@ for t in "${targets[@]}"; do
     failed=1
     [ -n "$findings" ] || findings="exit status $status, see $dir/log"
   fi
-  echo "| $t | ${executions:-?} | $seconds | ${rate:-?} | ${cov:-?} | ${ft:-?} | $corpus | ${findings:-none} |" >> "$summary"
+  echo "| $t | ${executions:-?} | $seconds | ${rate:-?} | ${cov:-?} | ${ft:-?} | $corpus | ${findings:-none} |" > "$dir/summary-row"
   tail -n 3 "$dir/log"
 done
 
+# The summary holds the last run of every target, also those of other runs.
+summary="$out/summary.md"
+{
+  echo "| Target | Executions | Time (s) | Executions/s | Coverage (edges) | Features | Corpus | Findings |"
+  echo "|---|---|---|---|---|---|---|---|"
+  for t in "${all_targets[@]}"; do [ ! -f "$out/$t/summary-row" ] || cat "$out/$t/summary-row"; done
+} > "$summary"
 echo
 cat "$summary"
 exit "$failed"
