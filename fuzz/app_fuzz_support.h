@@ -19,4 +19,9 @@ QByteArray Bytes(std::string_view text);
 std::string Text(const QString& text);
 std::string Text(const QStringList& texts);
 
+// Checks a message the word reader raised while reading a file of
+// `lineCount` lines: its "end" message, or "Error on Line N ..." with N a
+// line of the file. Anything else is a Finding.
+void CheckWordReaderMessage(const QString& message, int lineCount);
+
 } // namespace kestro::fuzz

@@ -11,23 +11,16 @@
 #include "app_fuzz_support.h"
 #include "fuzz_files.h"
 #include "fuzz_target.h"
+#include "program_scene.h"
 
 #include "CptFile.h"
-#include "MessageLayer.h"
-#include "Project.h"
 #include "WordReaderMessages.h"
 
 namespace kestro::fuzz {
 
 namespace {
 
-struct Program {
-    ScratchFolder folder;
-    TProject project;
-    MessageRecorder messages;
-
-    QString Path(const char* name) const { return QString::fromStdString((folder.Path() / name).string()); }
-
+struct Program : ProgramScene {
     // Saves under `name`; returns the project and CPT bytes written.
     QByteArray SaveAs(const char* name)
     {
@@ -78,13 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace kestro::fuzz;
     PrepareProgramState();
     static Program program;
-    program.folder.Clear();
     const auto files = SplitFiles({reinterpret_cast<const char*>(data), size});
     const bool older = files.size() > 2;
     const char* name = older ? "input.ksd" : "input.ks6d";
-    WriteWholeFile(program.folder.Path() / name, files[0]);
-    if (files.size() > 1)
-        WriteWholeFile(program.folder.Path() / "input.cpt", files[1]);
+    program.PutFiles(files, {name, "input.cpt"});
 
     const bool whole = program.Load(program.Path(name), older ? ProjectLayout::Older : ProjectLayout::Current);
     const QString cptMessage = QString::fromLatin1(kCptReadErrorMessage);

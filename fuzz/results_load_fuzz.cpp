@@ -11,27 +11,14 @@
 #include "app_fuzz_support.h"
 #include "fuzz_files.h"
 #include "fuzz_target.h"
+#include "program_scene.h"
 
 #include "EngineLimits.h"
 #include "GrlweapFile.h"
-#include "MessageLayer.h"
-#include "Project.h"
 #include "ResultsLoader.h"
 #include "RunMessages.h"
 
 namespace kestro::fuzz {
-
-namespace {
-
-struct Program {
-    ScratchFolder folder;
-    TProject project;
-    MessageRecorder messages;
-
-    QString Path(const char* name) const { return QString::fromStdString((folder.Path() / name).string()); }
-};
-
-} // namespace
 
 std::vector<std::string> Seeds()
 {
@@ -53,14 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace kestro;
     using namespace kestro::fuzz;
     PrepareProgramState();
-    static Program program;
-    program.folder.Clear();
-    const auto files = SplitFiles({reinterpret_cast<const char*>(data), size});
-    WriteWholeFile(program.folder.Path() / "run.ks6d", files[0]);
-    if (files.size() > 1)
-        WriteWholeFile(program.folder.Path() / "run.cpt", files[1]);
-    if (files.size() > 2)
-        WriteWholeFile(program.folder.Path() / "run.ks6p", files[2]);
+    static ProgramScene program;
+    program.PutFiles(SplitFiles({reinterpret_cast<const char*>(data), size}), {"run.ks6d", "run.cpt", "run.ks6p"});
 
     try {
         program.project.LoadFromFile(program.Path("run.ks6d"), ProjectLayout::Current);

@@ -31,19 +31,6 @@ enum Call { Word, Real, Integer, Line, Count, End, More, Lines };
 // word, and as numbers, with the counting calls between.
 const char* const kScripts[] = {"\x03\x03\x03\x08", "\x02\x01\x06\x04", "\x01\x01\x05\x07", "\x08\x03\x06\x02"};
 
-void CheckValueError(const EInOutError& e, const TWordReader& reader)
-{
-    const QString message = e.message();
-    if (message == QLatin1String(word_reader_messages::kIncomplete))
-        return;
-    const QString prefix = QStringLiteral("Error on Line ");
-    if (!message.startsWith(prefix))
-        Finding("an unknown message: " + Text(message));
-    const int line = message.mid(prefix.size()).section(u' ', 0, 0).toInt();
-    if (line < 1 || line > reader.LineCount())
-        Finding("a message naming line " + std::to_string(line) + " of " + std::to_string(reader.LineCount()));
-}
-
 // One call, checked against what the reader said before it; returns whether
 // it raised "incomplete".
 bool Step(TWordReader& reader, Call call)
@@ -85,7 +72,7 @@ bool Step(TWordReader& reader, Call call)
             Finding("a value read where HasMoreValues() said none is left");
         return false;
     } catch (const EInOutError& e) {
-        CheckValueError(e, reader);
+        CheckWordReaderMessage(e.message(), reader.LineCount());
         const bool incomplete = e.message() == QLatin1String(word_reader_messages::kIncomplete);
         if (incomplete && (call == Line ? !atEnd : more))
             Finding("\"incomplete\" where a value or line was left");
