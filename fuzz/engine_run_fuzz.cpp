@@ -5,13 +5,16 @@
 //
 // The paths of the hand-off file are kept inside the scratch folder, so that
 // a mutated path can never name a file elsewhere: each path line's text loses
-// its slashes and goes below the folder (blank lines stay blank, they mean
-// "no file"). The project and CPT files are written as "project.ks6d" and
+// its slashes and goes below the folder (lines of spaces stay as they are,
+// they mean "no file"), and an input whose paths the engine would still read
+// as outside the folder is not run. The project and CPT files are written as "project.ks6d" and
 // "project.cpt", the names the seeds' hand-off files give.
 
 #include "fuzz_files.h"
 #include "fuzz_target.h"
 
+#include "hand_off.h"
+#include "input_error.h"
 #include "run.h"
 #include "run_status.h"
 #include "runner/hand_off_file.h"
@@ -26,7 +29,12 @@ namespace {
 const char* const kProjectName = "project.ks6d";
 const char* const kCptName = "project.cpt";
 
+// A line of separators only: the integer of line 4 is looked for past them.
 bool Blank(std::string_view line) { return line.find_first_not_of(" \t,\r") == std::string_view::npos; }
+
+// A path line that names no file: the engine drops trailing blanks only, so
+// a tab or a comma is a file name to it.
+bool NoPath(std::string_view line) { return line.find_first_not_of(' ') == std::string_view::npos; }
 
 // The hand-off text with every path line moved inside `folder`. The paths
 // follow the integer of line 4 (the first line after the three text lines
@@ -44,7 +52,7 @@ std::string ConfinedHandOff(std::string_view text, const fs::path& folder)
         const bool cr = !content.empty() && content.back() == '\r';
         if (cr)
             content.remove_suffix(1);
-        if (pathsBegun && !Blank(content)) {
+        if (pathsBegun && !NoPath(content)) {
             std::string name;
             for (const char c : content)
                 if (c != '/')
@@ -62,6 +70,25 @@ std::string ConfinedHandOff(std::string_view text, const fs::path& folder)
             break;
     }
     return out;
+}
+
+// Whether every path the engine reads from the hand-off text is a name in
+// `folder` (or none): a hand-off file the confinement above misjudged is not
+// run. The engine's own reading decides; one it refuses writes nothing.
+bool Confined(const std::string& handOff, const fs::path& folder)
+{
+    kestro::HandOff h;
+    try {
+        h = kestro::parseHandOff(handOff);
+    } catch (const kestro::InputError&) {
+        return true;
+    }
+    const std::string prefix = folder.string() + '/';
+    for (const std::string* path : {&h.projectPath, &h.reportPath, &h.plotPath, &h.cptPath})
+        if (!path->empty() &&
+            (!path->starts_with(prefix) || path->find('/', prefix.size()) != std::string::npos))
+            return false;
+    return true;
 }
 
 std::tm FixedDate()
@@ -110,7 +137,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     scratch.folder.Clear();
     const fs::path& folder = scratch.folder.Path();
     const auto files = SplitFiles({reinterpret_cast<const char*>(data), size});
-    WriteWholeFile(folder / kestro::runner::kHandOffFileName, ConfinedHandOff(files[0], folder));
+    const std::string handOff = ConfinedHandOff(files[0], folder);
+    if (!Confined(handOff, folder))
+        return 0;
+    WriteWholeFile(folder / kestro::runner::kHandOffFileName, handOff);
     if (files.size() > 1)
         WriteWholeFile(folder / kProjectName, files[1]);
     if (files.size() > 2)
