@@ -27,13 +27,13 @@ targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=("${all_targets[@]}")
 
 if [ -z "${NO_BUILD:-}" ]; then
-./tools/install-deps.sh clang libclang-rt-14-dev
+  ./tools/install-deps.sh clang libclang-rt-14-dev
 
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DKESTRO_FUZZ=ON -DKESTRO_BUILD_TESTS=OFF -DKESTRO_BUILD_BENCH=OFF ${KESTRO_FUZZ_CMAKE_ARGS:-}
-build_targets=()
-for t in "${targets[@]}"; do build_targets+=("${t}_libfuzzer" "fuzz_${t}"); done
-cmake --build build-fuzz -j "$(nproc)" --target "${build_targets[@]}"
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DKESTRO_FUZZ=ON -DKESTRO_BUILD_TESTS=OFF -DKESTRO_BUILD_BENCH=OFF ${KESTRO_FUZZ_CMAKE_ARGS:-}
+  build_targets=()
+  for t in "${targets[@]}"; do build_targets+=("${t}_libfuzzer" "fuzz_${t}"); done
+  cmake --build build-fuzz -j "$(nproc)" --target "${build_targets[@]}"
 fi
 
 out=build-fuzz/fuzz-long
