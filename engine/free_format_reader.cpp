@@ -72,8 +72,14 @@ const char* scanShortReal(const char* p, double& value) {
     if (*p == '+' || *p == '-') negativeExponent = *p++ == '-';
     const char* exponentFrom = p;
     int exponent = 0;
-    for (; isDigit(*p); ++p) exponent = exponent * 10 + (*p - '0');
-    if (p == exponentFrom || p - exponentFrom > 3) return nullptr;
+    // Three digits at most: a longer exponent ("1.5D-7200000000") is the
+    // general parser's, and its digits are never summed here (they would
+    // overflow an int).
+    for (; isDigit(*p); ++p) {
+      if (p - exponentFrom == 3) return nullptr;
+      exponent = exponent * 10 + (*p - '0');
+    }
+    if (p == exponentFrom) return nullptr;
     scale += negativeExponent ? -exponent : exponent;
     if (scale > kExactPowers) return nullptr;
   }

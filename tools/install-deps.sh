@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian packages KESTRO builds and tests with, when any is missing.
-# Safe to run again: it installs nothing that is already there.
+# Installs the Debian packages KESTRO builds and tests with, when any is missing,
+# and the packages named as arguments (tools/fuzz-long.sh adds clang and its
+# sanitizer and libFuzzer runtimes). Safe to run again: it installs nothing that
+# is already there.
 set -euo pipefail
 
 packages=(
@@ -8,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
   qt6-base-dev qt6-svg-dev libxlsxwriter-dev fonts-liberation
   binutils locales xdg-utils valgrind unzip poppler-utils
+  "$@"
 )
 
 missing=()

@@ -165,6 +165,16 @@ void TProject::ReadCptBeside()
     }
 }
 
+void TProject::RequireOwnName(const QString& path) const
+{
+    // Same spelling, or one file under two names (a link).
+    const QFileInfo file(path);
+    const QFileInfo project(data_.DataFileName);
+    if (file.absoluteFilePath() == project.absoluteFilePath() ||
+        (file.exists() && file.canonicalFilePath() == project.canonicalFilePath()))
+        throw EInOutError(QString::fromLatin1(kSharedNameMessage).arg(path, data_.DataFileName));
+}
+
 void TProject::SaveToFile()
 {
     data_.PrepareForSave();
@@ -174,9 +184,16 @@ void TProject::SaveToFile()
     if (points.size() > static_cast<std::size_t>(kMaxCptPoints))
         points.resize(static_cast<std::size_t>(kMaxCptPoints));
     const QByteArray cpt = FormatCptFile(data_.UnitSystem, points);
-    writer_(data_.DataFileName, project);
-    data_.CptFileName = ChangeFileExt(data_.DataFileName, QStringLiteral(".cpt"));
-    writer_(data_.CptFileName, cpt);
+    const QString cptFile = ChangeFileExt(data_.DataFileName, QStringLiteral(".cpt"));
+    RequireOwnName(cptFile);
+    // Both files or neither: a new project beside the CPT points of the
+    // former one would be read back as a project nobody saved.
+    const std::vector<FileImage> files{{data_.DataFileName, project}, {cptFile, cpt}};
+    if (filesWriter_)
+        filesWriter_(files);
+    else
+        WriteFilesTogether(files, writer_);
+    data_.CptFileName = cptFile;
     SetChanged(false);
 }
 
@@ -185,7 +202,8 @@ bool TProject::WriteGrlweapFile()
     if (data_.ResultCount <= 0)
         return false;
     const QString path = ChangeFileExt(data_.DataFileName, QStringLiteral(".gwi"));
-    writer_(path, FormatGrlweapFile(data_));
+    RequireOwnName(path);
+    WriteFilesTogether({{path, FormatGrlweapFile(data_)}}, writer_);
     data_.GwiFileName = path;
     return true;
 }

@@ -72,17 +72,19 @@ public:
     // Returns whether the project file was read whole.
     bool LoadFromFile(const QString& path, ProjectLayout layout);
 
-    // Writes the project data file (DataFileName) and then the CPT data file
-    // beside it, each complete or not at all. Clears the changed flags only
-    // when both were written; raises EInOutError otherwise. File Save goes
-    // through Save As (SetDataFileName) while MustSaveAs() holds.
+    // Writes the project data file (DataFileName) and the CPT data file
+    // beside it, both complete or neither (WriteFilesTogether). Clears the
+    // changed flags only when both were written; raises EInOutError
+    // otherwise, also before writing anything when the CPT data file would
+    // be the project data file itself (a project named "pile.cpt"). File
+    // Save goes through Save As (SetDataFileName) while MustSaveAs() holds.
     void SaveToFile();
 
     // Writes the GRLWEAP input file beside the project (".gwi", kept in
     // GwiFileName) from the capacity results of the load-transfer method,
     // complete or not at all. Without results (ResultCount 0) nothing is
     // written and false is returned. Raises EInOutError when the file
-    // cannot be written.
+    // cannot be written or would be the project data file itself.
     bool WriteGrlweapFile();
 
     // Switches the unit system (a code above 2 is SI, below 1 English):
@@ -99,8 +101,17 @@ public:
     std::vector<TFloatPoint> CptPoints() const;
     void SetCptPoints(const std::vector<TFloatPoint>& points);
 
-    // How SaveToFile writes a file (WriteWholeFile unless replaced).
+    // How SaveToFile and WriteGrlweapFile put the bytes into their files
+    // (WriteBytes unless replaced; ProjectFiles.h).
     void SetFileWriter(FileWriter writer) { writer_ = std::move(writer); }
+
+    // How SaveToFile places the two files of a save: together, each through a
+    // temporary file flushed to disk (WriteFilesTogether with the writer above)
+    // unless replaced. A sweep's variants in its private scratch folder are
+    // written plainly: a flush of each of a hundred files would take most of
+    // the sweep's time.
+    using FilesWriter = std::function<void(const std::vector<FileImage>& files)>;
+    void SetFilesWriter(FilesWriter writer) { filesWriter_ = std::move(writer); }
 
 private:
     void ResetTables(UnitSystem units);
@@ -108,13 +119,16 @@ private:
     void ResetCptGraphs();
     void Apply(const ProjectFileRecord& record);
     void ReadCptBeside();
+    // Raises EInOutError when `path` names the project data file.
+    void RequireOwnName(const QString& path) const;
 
     TProgramData data_;
     std::unique_ptr<ProjectTables> tables_;
     ProjectGraphs graphs_;
     bool changed_ = false;
     bool partialLoad_ = false; // the last load stopped early
-    FileWriter writer_ = WriteWholeFile;
+    FileWriter writer_ = WriteBytes;
+    FilesWriter filesWriter_;
 };
 
 } // namespace kestro

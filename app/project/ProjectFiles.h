@@ -4,8 +4,10 @@
 // plot data, ".ks6r" the processor-run notes, ".gwi" the GRLWEAP input.
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <functional>
+#include <vector>
 
 namespace kestro {
 
@@ -17,12 +19,38 @@ QString ChangeFileExt(const QString& path, const QString& extension);
 // as one line: a line break pasted into a title would shift every later line.
 QString OneLine(QString text);
 
-// Writes a whole file so that it is either complete or unchanged: the bytes
-// go to a temporary file beside it, which then replaces it. Raises
-// EInOutError naming the file when it cannot be written.
-void WriteWholeFile(const QString& path, const QByteArray& bytes);
+// A file of the project that would take the name of the project data file
+// itself (a project named "pile.cpt" or "pile.gwi"): %1 the file, %2 the
+// project data file.
+inline constexpr const char* kSharedNameMessage =
+    "The file \"%1\" was not written: it is the project data file \"%2\". Please save the project under a "
+    "name ending in \".ks6d\".";
 
-// How a project writes its files (tests inject failures).
-using FileWriter = std::function<void(const QString& path, const QByteArray& bytes)>;
+// One file of a save: where it goes and its whole content.
+struct FileImage {
+    QString Path;
+    QByteArray Bytes;
+};
+
+// Puts the bytes of one file of a save into the file, which is open under a
+// temporary name beside `path`; returns how many were written, or -1, as
+// QIODevice::write does. Tests inject one that fails part way, as a full
+// disk would, or that raises EInOutError.
+using FileWriter = std::function<qint64(const QString& path, QIODevice& file, const QByteArray& bytes)>;
+
+// The program's writer: QIODevice::write.
+qint64 WriteBytes(const QString& path, QIODevice& file, const QByteArray& bytes);
+
+// Writes files so that each is either complete or unchanged, and none is
+// replaced unless every one was written whole: each goes to a temporary
+// file beside it first, and only when all of them were written do they take
+// their files' names (a failure while renaming, after every byte reached the
+// disk, is the one fault that can leave a part of them replaced). Raises
+// EInOutError naming the first file that could not be written; the
+// temporaries are removed then. Precondition: the paths are distinct.
+void WriteFilesTogether(const std::vector<FileImage>& files, const FileWriter& writer = WriteBytes);
+
+// One file, complete or unchanged.
+void WriteWholeFile(const QString& path, const QByteArray& bytes);
 
 } // namespace kestro

@@ -33,11 +33,14 @@ std::optional<double> ReadOptional(const QString& field, bool& ok)
 // the end: they need not reach the disk before the next is written, as a
 // user's project must (a flush of each of a hundred files would take most of
 // a sweep's time).
-void WriteScratchFile(const QString& path, const QByteArray& bytes)
+void WriteScratchFiles(const std::vector<FileImage>& files)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush())
-        throw EInOutError(QStringLiteral("Cannot write file \"%1\". %2").arg(path, file.errorString()));
+    for (const FileImage& image : files) {
+        QFile file(image.Path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(image.Bytes) != image.Bytes.size() ||
+            !file.flush())
+            throw EInOutError(QStringLiteral("Cannot write file \"%1\". %2").arg(image.Path, file.errorString()));
+    }
 }
 
 } // namespace
@@ -46,7 +49,7 @@ QString WriteSweepVariants(const QString& baseProject, const std::vector<SweepVa
                            const QString& folder)
 {
     TProject project;
-    project.SetFileWriter(WriteScratchFile);
+    project.SetFilesWriter(WriteScratchFiles);
     const QString base = QFileInfo(baseProject).absoluteFilePath();
     QByteArray planText;
     for (const SweepVariant& variant : plan) {
@@ -72,7 +75,7 @@ QString WriteSweepVariants(const QString& baseProject, const std::vector<SweepVa
                         .toUtf8();
     }
     try {
-        WriteScratchFile(QDir(folder).filePath(kSweepPlanFile), planText);
+        WriteScratchFiles({{QDir(folder).filePath(kSweepPlanFile), planText}});
     } catch (const std::exception& e) {
         return QString::fromLocal8Bit(e.what());
     }

@@ -169,7 +169,7 @@ TEST_F(GrlweapProject, AFailedWriteRaisesAndKeepsTheName)
 {
     project_.SetDataFileName(PathOf("pile.ks6d"));
     SetResults(project_.Data(), 2);
-    project_.SetFileWriter([](const QString& path, const QByteArray&) {
+    project_.SetFileWriter([](const QString& path, QIODevice&, const QByteArray&) -> qint64 {
         throw EInOutError(QStringLiteral("Cannot write file \"%1\".").arg(path));
     });
     EXPECT_THROW(project_.WriteGrlweapFile(), EInOutError);

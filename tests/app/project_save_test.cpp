@@ -65,27 +65,73 @@ std::ostream& operator<<(std::ostream& os, const FailureCase& c) { return os << 
 
 class FailedWrite : public ProjectSave, public ::testing::WithParamInterface<FailureCase> {};
 
-TEST_P(FailedWrite, KeepsTheChangedFlagAndTheOtherFileWhole)
+TEST_P(FailedWrite, KeepsTheChangedFlagAndBothFilesAsTheyWere)
 {
     const QString failing = QString::fromLatin1(GetParam().failingSuffix);
-    project_.SetFileWriter([&](const QString& path, const QByteArray& bytes) {
+    project_.SetFileWriter([&](const QString& path, QIODevice& file, const QByteArray& bytes) -> qint64 {
         if (path.endsWith(failing))
             throw EInOutError(QStringLiteral("Cannot write file \"%1\". No space left on device").arg(path));
-        WriteWholeFile(path, bytes);
+        return file.write(bytes);
     });
     EXPECT_THROW(project_.SaveToFile(), EInOutError);
     EXPECT_TRUE(project_.Changed());
-    // The project file is written first: when only the CPT file fails, the
-    // project file is new and whole; the CPT file is never half written.
-    if (failing == QLatin1String(".ks6d")) {
-        EXPECT_EQ(ReadBytes(PathOf("pile.ks6d")), before_);
-    }
+    // Both files or neither: a failure of the second file leaves the first
+    // one as it was, too.
+    EXPECT_EQ(ReadBytes(PathOf("pile.ks6d")), before_);
     EXPECT_EQ(ReadBytes(PathOf("pile.cpt")), beforeCpt_);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files).size(), 2); // no temporary file left
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FailedWrite, ::testing::Values(
     FailureCase{"ProjectFile", ".ks6d"},
     FailureCase{"CptFile", ".cpt"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A project whose CPT data file or GRLWEAP input file would be the project
+// data file itself: saving put the CPT points over the project (and cleared
+// the changed flag), the GRLWEAP export put its lines over it. Both are
+// refused before anything is written.
+struct SharedNameCase {
+    const char* name;
+    const char* project; // the project's file name
+    const char* link; // a name made a link to the project file, or ""
+    bool grlweap; // WriteGrlweapFile, else SaveToFile
+    const char* refused; // the file named in the message
+};
+
+std::ostream& operator<<(std::ostream& os, const SharedNameCase& c) { return os << c.name; }
+
+class SharedName : public ProjectFixture, public ::testing::WithParamInterface<SharedNameCase> {};
+
+TEST_P(SharedName, IsRefusedBeforeAnythingIsWritten)
+{
+    const SharedNameCase& c = GetParam();
+    const QString project = PathOf(QString::fromLatin1(c.project));
+    WriteBytes(project, "the project as it was");
+    if (*c.link) {
+        ASSERT_TRUE(QFile::link(project, PathOf(QString::fromLatin1(c.link))));
+    }
+    project_.SetDataFileName(project);
+    project_.SetChanged(true);
+    project_.Data().ResultCount = 1; // a result to export
+    try {
+        if (c.grlweap)
+            project_.WriteGrlweapFile();
+        else
+            project_.SaveToFile();
+        FAIL() << "not refused";
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(e.message(), QString::fromLatin1(kSharedNameMessage).arg(PathOf(QString::fromLatin1(c.refused)), project));
+    }
+    EXPECT_EQ(ReadBytes(project), QByteArray("the project as it was"));
+    EXPECT_TRUE(project_.Changed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SharedName, ::testing::Values(
+    SharedNameCase{"ProjectNamedCpt",     "pile.cpt",  "",         false, "pile.cpt"},
+    SharedNameCase{"CptLinkedToProject",  "pile.ks6d", "pile.cpt", false, "pile.cpt"},
+    SharedNameCase{"ProjectNamedGwi",     "pile.gwi",  "",         true,  "pile.gwi"},
+    SharedNameCase{"GwiLinkedToProject",  "pile.ks6d", "pile.gwi", true,  "pile.gwi"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProjectSave, WholeFileReplacesTheOldOneInOnePiece)

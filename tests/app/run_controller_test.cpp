@@ -403,10 +403,10 @@ TEST_F(RunFixture, RunStartedWhileOneRunsIsRefused)
 TEST_F(RunFixture, GrlweapFileThatCannotBeWrittenIsReported)
 {
     ASSERT_TRUE(LoadCopy(Golden(kApiGolden, ".ks6d")));
-    project_.SetFileWriter([](const QString& path, const QByteArray& bytes) {
+    project_.SetFileWriter([](const QString& path, QIODevice& file, const QByteArray& bytes) {
         if (path.endsWith(QStringLiteral(".gwi")))
             throw EInOutError(QStringLiteral("Cannot write file \"%1\".").arg(path));
-        WriteWholeFile(path, bytes);
+        return file.write(bytes);
     });
     const RunOutcome outcome = Run();
     EXPECT_EQ(outcome.ResultsLoaded, std::optional<bool>(true));

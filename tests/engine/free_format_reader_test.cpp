@@ -125,6 +125,12 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"0.1",        true,  0.1,      false, 0},
         NumberCase{"1234567890123456789", true, 1234567890123456789.0, false, 0},  // beyond 15 digits
         NumberCase{"1e-30",      true,  1e-30,    false, 0},
+        // Exponents of more than three digits: their digits once overflowed
+        // an int in the short route (a sanitizer report of the engine's fuzz
+        // target); the general parser reads them.
+        NumberCase{"1e-0000000007",     true,  1e-7, false, 0},
+        NumberCase{"1.5D-7200000000",   false, 0,    false, 0},  // below the smallest double
+        NumberCase{"2e+99999999999999", false, 0,    false, 0},
         NumberCase{"1.2.3",      false, 0,        false, 0},
         NumberCase{"1e",         false, 0,        false, 0},
         NumberCase{"",           false, 0,        false, 0}));
@@ -181,7 +187,9 @@ TEST(FreeFormatReader, ReadsEachWordAsParseRealDoes) {
                          "0.0000000000000000000001",
                          "0.00000000000000000000001",
                          "5E+022",
-                         "5e-023"};
+                         "5e-023",
+                         "1e-0000000007",
+                         "1.5D-7200000000"};
   const char* ends[] = {"\n", "\r\n", " \t,\r\n", ""};
   for (const char* word : words) {
     double expected = 0;
