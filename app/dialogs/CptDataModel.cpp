@@ -70,7 +70,8 @@ CptPlotOutcome TCptDataModel::Plot(TProject& project, CptPlot plot) const
     std::vector<TFloatPoint> points = reading.Points;
     for (TFloatPoint& p : points)
         p.x = StressFactor * p.x;
-    if (!SamePoints(points, project.CptPoints()))
+    const bool newPoints = !SamePoints(points, project.CptPoints());
+    if (newPoints)
         project.SetChanged(true);
     const UnitSystem units = project.Data().UnitSystem;
     project.SetCptPoints(points);
@@ -79,6 +80,10 @@ CptPlotOutcome TCptDataModel::Plot(TProject& project, CptPlot plot) const
     outcome.Replaced.push_back(&graphs.MotionInput);
     if (plot != CptPlot::Qc) {
         ShowCptPlot(graphs.QcvsSPT, points, plot, units);
+        outcome.Replaced.push_back(&graphs.QcvsSPT);
+    } else if (newPoints && graphs.QcvsSPT.CurveCount() > 0) {
+        // N or Su drawn from other points would be shown beside them.
+        graphs.QcvsSPT.SetCurveCount(0);
         outcome.Replaced.push_back(&graphs.QcvsSPT);
     }
     if (!reading.Complete) {

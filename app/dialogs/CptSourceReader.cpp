@@ -30,10 +30,17 @@ CptSourceReading ReadCptSource(TWordReader& in, const CptSourceLayout& layout)
             reading.Points.push_back(point);
         }
         reading.Complete = true;
-    } catch (const EInOutError&) {
+    } catch (const EInOutError& e) {
         reading.Complete = false;
+        reading.Error = e.message();
     }
     return reading;
+}
+
+CptSourceReading ReadCptSourceBytes(const QByteArray& bytes, const CptSourceLayout& layout)
+{
+    TWordReader in = TWordReader::FromBytes(bytes);
+    return ReadCptSource(in, layout);
 }
 
 CptSourceReading ReadCptSourceFile(const QString& path, const CptSourceLayout& layout)
@@ -41,8 +48,10 @@ CptSourceReading ReadCptSourceFile(const QString& path, const CptSourceLayout& l
     try {
         TWordReader in(path);
         return ReadCptSource(in, layout);
-    } catch (const EInOutError&) {
-        return {};
+    } catch (const EInOutError& e) {
+        CptSourceReading unread;
+        unread.Error = e.message();
+        return unread;
     }
 }
 

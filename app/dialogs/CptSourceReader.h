@@ -10,13 +10,14 @@
 // Nothing is converted here: depth is in the project's length unit and qc in
 // the file's own stress unit (the window multiplies it by Ua).
 //
-//   TWordReader in = TWordReader::FromBytes(bytes);
-//   CptSourceReading r = ReadCptSource(in, {.DataLines = 4, .HeaderLines = 3, .ColumnCount = 3});
-//   // r.Points: (qc as x, depth as y) of every data line read whole
+//   CptSourceReading r = ReadCptSourceBytes(bytes, {.DataLines = 4, .HeaderLines = 3, .ColumnCount = 3});
+//   // r.Points: (qc as x, depth as y) of every data line read whole;
+//   // r.Complete false and r.Error naming the line and item on a failure
 
 #include "GraphLine.h"
 #include "WordReader.h"
 
+#include <QByteArray>
 #include <QString>
 #include <vector>
 
@@ -39,6 +40,9 @@ struct CptSourceReading {
     std::vector<TFloatPoint> Points;
     bool Opened = false; // the file could be read at all
     bool Complete = false; // every data line was read
+    // Why the reading stopped (the word reader's message, naming the line
+    // and item, or why the file could not be read); empty when Complete.
+    QString Error;
 };
 
 // Reads the data lines from a file already in the reader. Never throws for
@@ -48,7 +52,11 @@ struct CptSourceReading {
 // holds no more than kMaxCptPoints points).
 CptSourceReading ReadCptSource(TWordReader& in, const CptSourceLayout& layout);
 
-// The same from a file; one that cannot be opened leaves Opened false.
+// The same from a file's content in memory (a fuzz target reads through this).
+CptSourceReading ReadCptSourceBytes(const QByteArray& bytes, const CptSourceLayout& layout);
+
+// The same from a file; one that cannot be opened or read leaves Opened
+// false, with the reason in Error.
 CptSourceReading ReadCptSourceFile(const QString& path, const CptSourceLayout& layout);
 
 } // namespace kestro
