@@ -95,8 +95,8 @@ void TestCptData::init()
 TDlgInputMotion* TestCptData::Open()
 {
     dialog_ = qobject_cast<TDlgInputMotion*>(form_->ShowDialog(DialogKey::CptData));
-    if (dialog_)
-        QTest::qWaitFor([&] { return form_->MdiArea()->activeSubWindow() == SubWindowOf(dialog_); });
+    if (!dialog_ || !QTest::qWaitFor([&] { return form_->MdiArea()->activeSubWindow() == SubWindowOf(dialog_); }))
+        return nullptr;
     return dialog_;
 }
 
@@ -270,7 +270,7 @@ void TestCptData::fieldsKeepTheirLimits_data()
     QTest::newRow("-1 headers")      << "DataEdit4" << "-1"   << "Entry must be greater than or equal to 0";
     QTest::newRow("21 columns")      << "DataEdit5" << "21"   << "Entry must be less than or equal to 20";
     QTest::newRow("one column")      << "DataEdit5" << "1"    << "Entry must be greater than or equal to 2";
-    QTest::newRow("Ua 1e101")        << "DataEdit6" << "1e101" << "Entry must be less than or equal to 1E+100";
+    QTest::newRow("Ua 1e101")        << "DataEdit6" << "1e101" << "Entry must be less than or equal to 1E100";
     // clang-format on
 }
 
