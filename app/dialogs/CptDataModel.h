@@ -62,9 +62,10 @@ public:
     // message "File <name> does not exists", nothing changes. Otherwise the
     // points read (qc × Ua as x, depth as y) become the project's CPT points
     // and CptPointCount, also the points read before a failure; N and Su
-    // go into QcvsSPT (a qc plot of other points empties it). A file that cannot be read whole shows "There was an
-    // error reading the input CPT file." and nothing is to be shown. New
-    // points mark the project changed (the ".cpt" written on save differs).
+    // go into QcvsSPT (a qc plot of other points empties it). A file that
+    // cannot be read whole shows "There was an error reading the input CPT
+    // file." and nothing is to be shown. New points mark the project changed
+    // (the ".cpt" written on save differs).
     CptPlotOutcome Plot(TProject& project, CptPlot plot) const;
 
     CptSourceLayout Layout() const { return {DataLines, HeaderLines, ColumnCount}; }

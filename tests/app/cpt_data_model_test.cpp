@@ -4,6 +4,7 @@
 // changes nothing; storing marks the project changed only for a change.
 
 #include "CptDataModel.h"
+#include "cpt_test_files.h"
 #include "CptFile.h"
 #include "EngineLimits.h"
 #include "MessageLayer.h"
@@ -17,18 +18,11 @@ using namespace kestro;
 
 namespace {
 
-// Three header lines, four data lines in MPa (depth m, qc MPa, fs MPa).
-const QByteArray kSiteFile = "CPT 7 site A\r\n"
-                             "depth qc fs\r\n"
-                             "m MPa MPa\r\n"
-                             "0.5 2.5 0.01\r\n"
-                             "1.0 3.25 0.02\r\n"
-                             "1.5 4.0 0.03\r\n"
-                             "2.0 4.5 0.04\r\n";
+using kestro::testing::kCptSiteFile;
 
 class CptDataModelTest : public ::testing::Test {
 protected:
-    void SetUp() override { WriteSource(kSiteFile); }
+    void SetUp() override { WriteSource(kCptSiteFile); }
 
     void WriteSource(const QByteArray& bytes)
     {
@@ -111,7 +105,8 @@ TEST_P(CptPlotsInSi, PointsHoldQcAndTheGraphShowsThePlot)
     // Every graph whose points changed has its window closed.
     EXPECT_NE(std::find(outcome.Replaced.begin(), outcome.Replaced.end(), &graphs.MotionInput),
               outcome.Replaced.end());
-    EXPECT_EQ(std::find(outcome.Replaced.begin(), outcome.Replaced.end(), &graphs.QcvsSPT) != outcome.Replaced.end(),
+    EXPECT_EQ(std::find(outcome.Replaced.begin(), outcome.Replaced.end(), &graphs.QcvsSPT) !=
+                  outcome.Replaced.end(),
               c.convertedGraph);
 }
 

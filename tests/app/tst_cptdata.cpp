@@ -7,6 +7,7 @@
 #include "CptDataDialog.h"
 #include "GraphPlot.h"
 #include "PlotForm.h"
+#include "cpt_test_files.h"
 #include "QtFileDialogs.h"
 #include "mainform_test_support.h"
 #include "soil_dialog_test_support.h"
@@ -27,15 +28,7 @@ using kestro::soil_testing::Type;
 
 namespace {
 
-// Three header lines, four data lines of three columns (depth m, qc MPa,
-// friction MPa): lines 4 to 7 are the data.
-const QByteArray kSiteFile = "CPT 7 site A\r\n"
-                             "depth qc fs\r\n"
-                             "m MPa MPa\r\n"
-                             "0.5 2.5 0.01\r\n"
-                             "1.0 3.25 0.02\r\n"
-                             "1.5 4.0 0.03\r\n"
-                             "2.0 4.5 0.04\r\n";
+using kestro::testing::kCptSiteFile;
 
 const char* kReadError = "There was an error reading the input CPT file.";
 
@@ -89,25 +82,27 @@ void TestCptData::init()
     form_->resize(1100, 800);
     form_->show();
     QVERIFY(QTest::qWaitForWindowActive(form_));
-    WriteAll(scene_->Path("cpt7.txt"), kSiteFile);
+    WriteAll(scene_->Path("cpt7.txt"), kCptSiteFile);
 }
 
 TDlgInputMotion* TestCptData::Open()
 {
     dialog_ = qobject_cast<TDlgInputMotion*>(form_->ShowDialog(DialogKey::CptData));
-    if (!dialog_ || !QTest::qWaitFor([&] { return form_->MdiArea()->activeSubWindow() == SubWindowOf(dialog_); }))
+    if (!dialog_ ||
+        !QTest::qWaitFor([&] { return form_->MdiArea()->activeSubWindow() == SubWindowOf(dialog_); }))
         return nullptr;
     return dialog_;
 }
 
-bool TestCptData::Describe(const QString& file, int dataLines, int headerLines, int columns, const QString& ua)
+bool TestCptData::Describe(const QString& file, int dataLines, int headerLines, int columns,
+                           const QString& ua)
 {
     auto* name = Find<QLineEdit>("EdtWord");
     name->setFocus();
     name->setText(file);
     return Type(dialog_, "DataEdit1", QString::number(dataLines)) &&
-           Type(dialog_, "DataEdit4", QString::number(headerLines)) &&
-           Type(dialog_, "DataEdit5", QString::number(columns)) && Type(dialog_, "DataEdit6", ua);
+        Type(dialog_, "DataEdit4", QString::number(headerLines)) &&
+        Type(dialog_, "DataEdit5", QString::number(columns)) && Type(dialog_, "DataEdit6", ua);
 }
 
 void TestCptData::ClickPlot(const char* button)
@@ -124,7 +119,8 @@ TPlotForm* TestCptData::GraphWindow(const TGraphPlot& graph) const
     return nullptr;
 }
 
-void TestCptData::ComparePoints(const std::vector<TFloatPoint>& points, const std::vector<TFloatPoint>& expected)
+void TestCptData::ComparePoints(const std::vector<TFloatPoint>& points,
+                                const std::vector<TFloatPoint>& expected)
 {
     QCOMPARE(points.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -183,7 +179,8 @@ void TestCptData::graphicsButtonsReadAndShow()
     QVERIFY(Open());
     QVERIFY(Describe(scene_->Path("cpt7.txt"), 4, 3, 3, "1000"));
     ClickPlot(qPrintable(button));
-    QVERIFY2(scene_->doubles.messages.Records().empty(), qPrintable(scene_->doubles.messages.Texts().join('|')));
+    QVERIFY2(scene_->doubles.messages.Records().empty(),
+             qPrintable(scene_->doubles.messages.Texts().join('|')));
     // The CPT points hold qc in kPa whatever was plotted: lines 4 to 7, the
     // third column ignored.
     ComparePoints(form_->Project().CptPoints(), {{2500, 0.5}, {3250, 1.0}, {4000, 1.5}, {4500, 2.0}});
@@ -337,7 +334,8 @@ void TestCptData::editFileStartsTheEditorWithTheFileAsItsArgument()
     // An editor that cannot start.
     scene_->doubles.launcher.QueueResult(false);
     Click(edit);
-    QCOMPARE(scene_->doubles.messages.Texts(), QStringList {"An error occurred in running the Word Processor"});
+    QCOMPARE(scene_->doubles.messages.Texts(),
+             QStringList {"An error occurred in running the Word Processor"});
     Find<QLineEdit>("EdtWord")->clear();
     QVERIFY(!edit->isEnabled());
 }
@@ -395,7 +393,8 @@ void TestCptData::aUnitSwitchClosesTheGraphsAndConvertsThePoints()
     QVERIFY(Describe(scene_->Path("cpt7.txt"), 4, 3, 3, "1000"));
     ClickPlot("Image1");
     ClickPlot("SpeedButton1");
-    QVERIFY(GraphWindow(form_->Project().Graphs().MotionInput) || GraphWindow(form_->Project().Graphs().QcvsSPT));
+    QVERIFY(GraphWindow(form_->Project().Graphs().MotionInput) ||
+            GraphWindow(form_->Project().Graphs().QcvsSPT));
     form_->Actions().UnitsEnglish->trigger();
     Settle();
     QTRY_VERIFY(!GraphWindow(form_->Project().Graphs().MotionInput));

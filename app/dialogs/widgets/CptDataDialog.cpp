@@ -87,7 +87,9 @@ TDlgInputMotion::TDlgInputMotion(TMainForm& form, QWidget* parent) :
         fields->addWidget(field, row++, 1);
         return field;
     };
-    auto addNote = [&](const char* text) { fields->addWidget(Note(QString::fromLatin1(text)), row++, 0, 1, 2); };
+    auto addNote = [&](const char* text) {
+        fields->addWidget(Note(QString::fromLatin1(text)), row++, 0, 1, 2);
+    };
     dataLines_ = addField("DataEdit1", "Number of data lines to be read from the file");
     headerLines_ = addField("DataEdit4", "Number of header lines in file containing cone data");
     columns_ = addField("DataEdit5", "Number of data columns per line to be read from the data file");
@@ -113,7 +115,8 @@ TDlgInputMotion::TDlgInputMotion(TMainForm& form, QWidget* parent) :
 
     auto* plots = new QVBoxLayout;
     plots->setSpacing(2);
-    plots->addWidget(AddPlotButton(CptPlot::Qc, "Image1", QStringLiteral(" Graphics Button - Qc versus depth")));
+    plots->addWidget(
+        AddPlotButton(CptPlot::Qc, "Image1", QStringLiteral(" Graphics Button - Qc versus depth")));
     plots->addWidget(AddPlotButton(CptPlot::Spt, "SpeedButton1",
                                    QStringLiteral(" Graphics Button - Converted SPT versus depth")));
     plots->addWidget(AddPlotButton(CptPlot::Su, "SpeedButton2",
@@ -193,14 +196,8 @@ void TDlgInputMotion::PlotClick(CptPlot plot)
 {
     // The reading takes the fields as they stand: an entry being typed is
     // checked first, and a refused one reads nothing.
-    if (!FormMayAct(this))
+    if (!CommitEntries())
         return;
-    try {
-        Store();
-    } catch (const EEntryError& e) {
-        ShowInformation(e.message());
-        return;
-    }
     const CptPlotOutcome outcome = model_.Plot(Project(), plot);
     for (const TGraphPlot* graph : outcome.Replaced)
         form_.CloseGraphWindow(*graph);
