@@ -32,17 +32,18 @@ protected:
     }
     QString SourcePath() const { return dir_.filePath(QStringLiteral("cpt7.txt")); }
 
-    // The window on a project in the given units, naming the site file with
-    // its layout (4 data lines, 3 header lines, 3 columns) and Ua.
-    void Open(UnitSystem units, long double ua)
+    // The window on a project in the given units, naming the source file
+    // with a layout (the site file's: 4 data lines, 3 header lines, 3
+    // columns) and Ua.
+    void Open(UnitSystem units, long double ua, CptSourceLayout layout = {4, 3, 3})
     {
         project_.SetUnitSystem(units == UnitSystem::SI ? 2 : 1);
         project_.SetChanged(false);
         model_.Load(project_.Data());
         model_.SourceFile = SourcePath();
-        model_.DataLines = 4;
-        model_.HeaderLines = 3;
-        model_.ColumnCount = 3;
+        model_.DataLines = layout.DataLines;
+        model_.HeaderLines = layout.HeaderLines;
+        model_.ColumnCount = layout.ColumnCount;
         model_.StressFactor = ua;
     }
 
@@ -124,10 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Plots, CptPlotsInSi, ::testing::Values(
 TEST_F(CptDataModelTest, EnglishSptKeepsQcInKsf)
 {
     WriteSource("0\r\n10 100\r\n20 150\r\n");
-    Open(UnitSystem::English, 1);
-    model_.DataLines = 2;
-    model_.HeaderLines = 1;
-    model_.ColumnCount = 2;
+    Open(UnitSystem::English, 1, {2, 1, 2});
     model_.Plot(project_, CptPlot::Spt);
     ExpectPoints(project_.CptPoints(), {{100, 10}, {150, 20}}, 0);
     const TGraphPlot& spt = project_.Graphs().QcvsSPT;
@@ -140,8 +138,7 @@ TEST_F(CptDataModelTest, EnglishSptKeepsQcInKsf)
 
 TEST_F(CptDataModelTest, AShortFileKeepsThePointsReadAndCountsThem)
 {
-    Open(UnitSystem::SI, 1000);
-    model_.DataLines = 6; // the file has four
+    Open(UnitSystem::SI, 1000, {6, 3, 3}); // the file has four data lines
     for (CptPlot plot : {CptPlot::Qc, CptPlot::Spt, CptPlot::Su}) {
         messages_.Clear();
         const CptPlotOutcome outcome = model_.Plot(project_, plot);
@@ -158,10 +155,7 @@ TEST_F(CptDataModelTest, AShortFileKeepsThePointsReadAndCountsThem)
 TEST_F(CptDataModelTest, ADamagedLineEndsThePointsBeforeIt)
 {
     WriteSource("1 2.5\r\n2 3.0\r\n3 x\r\n4 4.0\r\n");
-    Open(UnitSystem::SI, 1000);
-    model_.DataLines = 4;
-    model_.HeaderLines = 0;
-    model_.ColumnCount = 2;
+    Open(UnitSystem::SI, 1000, {4, 0, 2});
     model_.Plot(project_, CptPlot::Su);
     EXPECT_EQ(messages_.Texts(), QStringList {"There was an error reading the input CPT file."});
     ExpectPoints(project_.CptPoints(), {{2500, 1}, {3000, 2}}, 1e-9);
