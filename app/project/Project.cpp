@@ -222,6 +222,9 @@ void TProject::SetUnitSystem(int code)
         ConvertCptPoints(graphs_.MotionInput.Curve(0).Points, from, to);
         LabelCptAxes(graphs_.MotionInput, to);
     }
+    // N or Su drawn from the points in the old units (Su in ksf or kPa, with
+    // its caption): the next plot of the CPT data window draws them afresh.
+    graphs_.QcvsSPT.SetCurveCount(0);
     changed_ = true;
     if (OnUnitSystemChanged)
         OnUnitSystemChanged();

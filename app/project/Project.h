@@ -88,9 +88,10 @@ public:
     bool WriteGrlweapFile();
 
     // Switches the unit system (a code above 2 is SI, below 1 English):
-    // converts the fields, every table and the CPT points once, marks the
-    // project changed and calls OnUnitSystemChanged. The same system again
-    // changes nothing.
+    // converts the fields, every table and the CPT points once, empties the
+    // graph of values converted from the points (QcvsSPT), marks the project
+    // changed and calls OnUnitSystemChanged. The same system again changes
+    // nothing.
     void SetUnitSystem(int code);
     // Called after a unit switch: open input windows reload from the project.
     std::function<void()> OnUnitSystemChanged;

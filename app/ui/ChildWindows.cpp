@@ -5,6 +5,7 @@
 #include "ComputationMethodsDialog.h"
 #include "ControlOptionsDialog.h"
 #include "CriticalDepthDialog.h"
+#include "CptDataDialog.h"
 #include "DlgExport.h"
 #include "MainForm.h"
 #include "NoncircularSectionDialog.h"
@@ -35,6 +36,7 @@ void RegisterChildWindows(TMainForm& form)
     dialogs.Register(DialogKey::ControlOptions, [](TMainForm& f) { return new TDlgOptions(f); });
     // The soil-pile profile ("&View Soil Layer Coordinates", "View Soil Profile").
     dialogs.Register(DialogKey::SoilProfile, [](TMainForm& f) { return new TDlgSideView(f.Project()); });
+    dialogs.Register(DialogKey::CptData, [](TMainForm& f) { return new TDlgInputMotion(f); });
     // The graph window: shows one TGraphPlot.
     form.SetGraphWindowFactory([](TMainForm&, TGraphPlot& graph) { return new TPlotForm(graph); });
     // The results loader (the project's ".ks6p" into the graphs).

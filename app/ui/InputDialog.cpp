@@ -37,6 +37,8 @@ bool TInputDialog::StoreChecked()
     }
 }
 
+bool TInputDialog::CommitEntries() { return FormMayAct(this) && StoreChecked(); }
+
 void TInputDialog::RequestClose()
 {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))

@@ -50,6 +50,12 @@ public:
     void CloseWithoutStoring() override;
 
 protected:
+    // Before an action of one of the dialog's buttons (a reading, a layer
+    // added): the active field's entry is checked (its message shown once,
+    // also when the click took the focus from it) and what the dialog shows
+    // is stored. False: the action must not go on.
+    bool CommitEntries();
+
     // Writes a value into the project, marking it changed when it differs.
     template <class T, class U> void Assign(T& target, const U& value)
     {

@@ -37,6 +37,12 @@ namespace {
 const QString kDialogPrefix = QStringLiteral("Dialog:");
 const QString kGraphPrefix = QStringLiteral("Graph:");
 
+// The host's key of a graph's window: one window per graph object.
+QString GraphWindowKey(const TGraphPlot& graph)
+{
+    return kGraphPrefix + QString::number(reinterpret_cast<quintptr>(&graph), 16);
+}
+
 // The filters of both project file dialogs; the second reads the older layout.
 const std::vector<FileFilter> kProjectFilters = {
     {QStringLiteral("KESTRO 2014(*.ks6d)"), QStringLiteral("*.ks6d")},
@@ -88,8 +94,13 @@ TMainForm::TMainForm(QWidget* parent) :
     project_ = std::make_unique<TProject>();
     host_ = new TChildHost(*mdiArea_, this);
     // A unit switch: open windows show the converted values, so none stores
-    // old-unit numbers into the converted project.
-    project_->OnUnitSystemChanged = [this] { host_->ReloadChildren(); };
+    // old-unit numbers into the converted project. The windows of the CPT
+    // graphs, which read their ranges in the old units, close.
+    project_->OnUnitSystemChanged = [this] {
+        host_->ReloadChildren();
+        CloseGraphWindow(project_->Graphs().MotionInput);
+        CloseGraphWindow(project_->Graphs().QcvsSPT);
+    };
     actions_ = BuildMainMenus(*this);
     ConnectCommands();
     ConnectMenuUpdates();
@@ -211,9 +222,10 @@ void TMainForm::ShowGraph(TGraphPlot& graph)
 {
     if (!graphWindowFactory_)
         return;
-    const QString key = kGraphPrefix + QString::number(reinterpret_cast<quintptr>(&graph), 16);
-    host_->Show(key, [&] { return graphWindowFactory_(*this, graph); });
+    host_->Show(GraphWindowKey(graph), [&] { return graphWindowFactory_(*this, graph); });
 }
+
+void TMainForm::CloseGraphWindow(const TGraphPlot& graph) { host_->Close(GraphWindowKey(graph)); }
 
 void TMainForm::CloseGraphWindows() { host_->CloseWithPrefix(kGraphPrefix); }
 

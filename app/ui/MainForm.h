@@ -116,6 +116,8 @@ public:
     // Shows the window of a graph (nothing without a graph window factory).
     void ShowGraph(TGraphPlot& graph);
     void SetGraphWindowFactory(GraphWindowFactory factory) { graphWindowFactory_ = std::move(factory); }
+    // Closes the window of one graph (its points are being replaced), or all.
+    void CloseGraphWindow(const TGraphPlot& graph);
     void CloseGraphWindows();
     void SetExportDialogFactory(ExportDialogFactory factory) { exportDialogFactory_ = std::move(factory); }
     // Closes every child window (the project they show is being replaced).

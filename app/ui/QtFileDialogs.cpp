@@ -6,23 +6,19 @@
 
 namespace kestro {
 
-namespace {
-
-// A filter as QFileDialog reads it: the text with its patterns in brackets.
-QString FilterText(const FileFilter& filter)
+QString QtNameFilter(const FileFilter& filter)
 {
-    return filter.text.contains(u'(') ? filter.text
-                                      : filter.text + QStringLiteral(" (") + filter.patterns + u')';
+    const QString patterns = QString(filter.patterns).replace(u';', u' ');
+    const QString bracketed = u'(' + patterns + u')';
+    return filter.text.endsWith(bracketed) ? filter.text : filter.text + u' ' + bracketed;
 }
-
-} // namespace
 
 std::optional<FileChoice> TQtFileDialogs::Choose(const FileDialogRequest& request)
 {
     QFileDialog dialog(QApplication::activeWindow(), request.title);
     QStringList filters;
     for (const FileFilter& f : request.filters)
-        filters << FilterText(f);
+        filters << QtNameFilter(f);
     dialog.setNameFilters(filters);
     if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
         dialog.selectNameFilter(filters.at(request.filterIndex - 1));

@@ -161,7 +161,10 @@ void TestChildHost::createdOnFirstUseBroughtForwardAfterwards()
     QCOMPARE(form_->MdiArea()->subWindowList().size(), 2);
     QTRY_COMPARE(form_->MdiArea()->activeSubWindow(), SubWindowOf(a));
     QCOMPARE(form_->Dialog(DialogKey::Title), a);
-    QCOMPARE(form_->ShowDialog(DialogKey::CptData), nullptr); // nothing registered: nothing opens
+    // A key without a factory opens nothing (the program registers every
+    // key, so the registry is emptied first).
+    form_->Dialogs() = TDialogRegistry();
+    QCOMPARE(form_->ShowDialog(DialogKey::CptData), nullptr);
 }
 
 void TestChildHost::refusalShowsOneMessageAndComesBack()

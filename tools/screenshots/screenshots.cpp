@@ -19,10 +19,12 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QSettings>
+#include <QToolButton>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QThread>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -33,6 +35,8 @@
 #include "LineNamesDialog.h"
 #include "PictureSizeDialog.h"
 #include "DlgExport.h"
+#include "CptDataDialog.h"
+#include "DataEdit.h"
 #include "FileDialogs.h"
 #include "Launcher.h"
 #include "MainForm.h"
@@ -254,6 +258,53 @@ QImage SoilDataShot(int layer, bool si, bool silt = false) {
   return dialog.grab().toImage();
 }
 
+// The CPT data window over an SI project, naming a field record in MPa
+// (one header line, 60 readings to 29.75 m) with Ua 1000; `button` is
+// clicked when given, showing its graph window beside the CPT window.
+struct CptScene {
+  explicit CptScene(const char* button) {
+    QByteArray record = "depth(m) qc(MPa) fs(MPa)\r\n";
+    for (int i = 0; i < 60; ++i) {
+      const double depth = 0.25 + 0.5 * i;
+      const double qc = 1.2 + 0.16 * i + 2.5 * std::exp(-0.5 * std::pow((depth - 9.0) / 1.2, 2)) +
+                        0.6 * std::sin(1.7 * i);
+      record += QByteArray::number(depth, 'f', 2) + ' ' + QByteArray::number(qc, 'f', 3) + " 0.04\r\n";
+    }
+    const QString source = folder.filePath(QStringLiteral("cpt-site-7.txt"));
+    QFile file(source);
+    if (file.open(QIODevice::WriteOnly)) file.write(record);
+    file.close();
+    form = MainWindow();
+    form->resize(1280, 720);
+    form->Project().SetUnitSystem(2);
+    TProgramData& d = form->Project().Data();
+    d.CptSourceFile = source;
+    d.CptDataLines = 60;
+    d.CptHeaderLines = 1;
+    d.CptColumnCount = 3;
+    QWidget* dialog = form->ShowDialog(DialogKey::CptData);
+    Settle();
+    if (!dialog) return;
+    dialog->findChild<TDataEdit*>(QStringLiteral("DataEdit6"))->SetNumber(1000);
+    if (button) {
+      dialog->findChild<QToolButton*>(QLatin1String(button))->click();
+      Settle();
+      if (QMdiSubWindow* graph = form->MdiArea()->activeSubWindow()) {
+        graph->setGeometry(QRect(QPoint(500, 0), QSize(700, form->MdiArea()->height())));
+      }
+      Settle();
+    }
+  }
+
+  QTemporaryDir folder;
+  std::unique_ptr<TMainForm> form;
+};
+
+QImage CptShot(const char* button) {
+  CptScene scene(button);
+  return scene.form->grab().toImage();
+}
+
 struct Shot {
   const char* name;
   std::function<QImage()> take;
@@ -335,6 +386,10 @@ const std::vector<Shot> kShots = {
     {"soil-data-clay-si", [] { return SoilDataShot(1, true); }},
     {"soil-data-silt-english", [] { return SoilDataShot(0, false, true); }},
     {"soil-data-silt-si", [] { return SoilDataShot(0, true, true); }},
+    {"cpt-data-window", [] { return CptShot(nullptr); }},
+    {"cpt-plot-qc", [] { return CptShot("Image1"); }},
+    {"cpt-plot-spt", [] { return CptShot("SpeedButton1"); }},
+    {"cpt-plot-su", [] { return CptShot("SpeedButton2"); }},
     {"about-box",
      [] {
        TAboutBox about;

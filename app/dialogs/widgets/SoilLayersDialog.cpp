@@ -249,19 +249,6 @@ void TDlgSoilLayers::Store()
         }
 }
 
-bool TDlgSoilLayers::CommitEntries()
-{
-    if (!FormMayAct(this))
-        return false;
-    try {
-        Store();
-        return true;
-    } catch (const EEntryError& e) {
-        ShowInformation(e.message());
-        return false;
-    }
-}
-
 void TDlgSoilLayers::ButtonAddClick()
 {
     if (!CommitEntries())

@@ -59,8 +59,6 @@ private:
     void ApplyHeadings();
     void ApplyColumnWidths();
     void ShowButtons();
-    // Before an action: no refused entry, every edit written.
-    bool CommitEntries();
     void WriteField(TDataEdit* field, int layer, LayerField which);
 
     void ButtonAddClick();
