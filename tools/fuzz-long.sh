@@ -23,10 +23,6 @@ cd "$(dirname "$0")/.."
 
 runs=${RUNS:-1000000}
 all_targets=(engine_run project_load results_load cpt_source column_stream evaluator word_reader)
-# The CPT source reader's target comes with the CPT data window (fuzz/CMakeLists.txt).
-if [ ! -f app/dialogs/CptSourceReader.h ]; then
-  all_targets=(engine_run project_load results_load column_stream evaluator word_reader)
-fi
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=("${all_targets[@]}")
 
