@@ -3,14 +3,15 @@
 #include "MainForm.h"
 #include "PlotForm.h"
 #include "ResultsLoader.h"
+#include "SoilLayersDialog.h"
 
 namespace kestro {
 
 void RegisterChildWindows(TMainForm& form)
 {
-    [[maybe_unused]] TDialogRegistry& dialogs = form.Dialogs();
-    // One line per input dialog, for example:
-    //   dialogs.Register(DialogKey::Title, [](TMainForm& f) { return new TdlgTitle(f); });
+    TDialogRegistry& dialogs = form.Dialogs();
+    // One line per input dialog.
+    dialogs.Register(DialogKey::SoilLayers, [](TMainForm& f) { return new TDlgSoilLayers(f.Project()); });
     // The graph window: shows one TGraphPlot.
     form.SetGraphWindowFactory([](TMainForm&, TGraphPlot& graph) { return new TPlotForm(graph); });
     // The results loader (the project's ".ks6p" into the graphs).

@@ -7,6 +7,7 @@
 #include "MessageLayer.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -54,6 +55,7 @@ private slots:
     void labelCaption();
     void properties();
     void dialogRefusesToCloseWhileEntryInvalid();
+    void buttonClickedAfterARefusedEntryActsOnNothing();
 
 private:
     void Type(const QString& text);
@@ -155,9 +157,14 @@ void TestDataEdit::exitValidation()
     field_->SetMaxVal(maxVal);
     field_->SetMinVal(minVal);
     Type(typed);
+    QSignalSpy exited(field_, &TDataEdit::exited);
+    QSignalSpy accepted(field_, &TDataEdit::entryAccepted);
     LeaveField(Leave(how));
 
     QCOMPARE(field_->text(), text);
+    QCOMPARE(exited.count(), 1);
+    // Only an entry that passed its check may be written anywhere.
+    QCOMPARE(accepted.count(), message.isEmpty() ? 1 : 0);
     if (message.isEmpty()) {
         QVERIFY(messages.Records().empty());
         QCOMPARE(double(field_->Number()), text.toDouble());
@@ -296,6 +303,38 @@ void TestDataEdit::dialogRefusesToCloseWhileEntryInvalid()
     QVERIFY(FormMayClose(form_));
     QVERIFY(FormMayDeactivate(form_));
     QCOMPARE(messages.Texts().size(), 2);
+}
+
+// A click on a button of the dialog takes the focus from the field first: the
+// field's check reports once, and while the focus goes back to it the dialog
+// neither acts, closes nor is left, and reports nothing again.
+void TestDataEdit::buttonClickedAfterARefusedEntryActsOnNothing()
+{
+    MessageRecorder messages;
+    auto* button = new QPushButton(QStringLiteral("Act"), form_);
+    form_->layout()->addWidget(button);
+    button->show();
+    bool acted = false;
+    bool mayLeave = false; // close, deactivate or switch away
+    connect(button, &QPushButton::clicked, form_, [&] {
+        acted = FormMayAct(form_);
+        mayLeave = FormMayClose(form_) || FormMayDeactivate(form_) || FormMaySwitchAway(form_);
+    });
+    Type("2*");
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(!acted);
+    QVERIFY(!mayLeave);
+    QCOMPARE(messages.Texts().size(), 1);
+    QTRY_VERIFY(field_->hasFocus());
+    // Back in the field: it is checked again as usual.
+    QVERIFY(!FormMayAct(form_));
+    QCOMPARE(messages.Texts().size(), 1); // unchanged since its check
+    QTest::keyClicks(field_, "3");
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(acted);
+    QVERIFY(mayLeave);
+    QCOMPARE(field_->text(), QString("6"));
+    QCOMPARE(messages.Texts().size(), 1);
 }
 
 QTEST_MAIN(TestDataEdit)

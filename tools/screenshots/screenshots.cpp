@@ -33,6 +33,8 @@
 #include "PlotForm.h"
 #include "PlotMenu.h"
 #include "ProjectTableNotes.h"
+#include "SoilDataDialog.h"
+#include "SoilLayersDialog.h"
 
 using namespace kestro;
 
@@ -135,6 +137,35 @@ QImage PlotMenuShot() {
   return image;
 }
 
+// The English example project (sand over clay over sand), in SI units when asked.
+std::unique_ptr<TMainForm> ExampleWindow(bool si) {
+  auto form = MainWindow(QStringLiteral(KESTRO_EXAMPLES "/pipe-sand-over-clay-english.ks6d"));
+  if (si) form->Project().SetUnitSystem(2);
+  return form;
+}
+
+QImage SoilLayersShot(bool si) {
+  auto form = ExampleWindow(si);
+  form->resize(1280, 720);
+  form->ShowDialog(DialogKey::SoilLayers);
+  Settle();
+  return form->grab().toImage();
+}
+
+// The soil data dialog of a layer; silt shows the first layer as silt under
+// USACE alone.
+QImage SoilDataShot(int layer, bool si, bool silt = false) {
+  auto form = ExampleWindow(si);
+  if (silt) {
+    form->Project().Data().CapacityMethods = {0, 1, 0, 0, 0, 0, 0, 0, 0};
+    TSoilLayersModel(form->Project()).ChangeType(layer, kSilt);
+  }
+  TDlgSoils dialog(form->Project(), layer, form.get());
+  dialog.show();
+  Settle();
+  return dialog.grab().toImage();
+}
+
 struct Shot {
   const char* name;
   std::function<QImage()> take;
@@ -184,6 +215,14 @@ const std::vector<Shot> kShots = {
     GraphWindow("graph-t-z", &ProjectGraphs::pltTZcurves),
     GraphWindow("graph-extra-t-z", &ProjectGraphs::PltExtraTZ),
     {"graph-plot-menu", PlotMenuShot},
+    {"soil-layers-english", [] { return SoilLayersShot(false); }},
+    {"soil-layers-si", [] { return SoilLayersShot(true); }},
+    {"soil-data-sand-english", [] { return SoilDataShot(0, false); }},
+    {"soil-data-sand-si", [] { return SoilDataShot(0, true); }},
+    {"soil-data-clay-english", [] { return SoilDataShot(1, false); }},
+    {"soil-data-clay-si", [] { return SoilDataShot(1, true); }},
+    {"soil-data-silt-english", [] { return SoilDataShot(0, false, true); }},
+    {"soil-data-silt-si", [] { return SoilDataShot(0, true, true); }},
     {"about-box",
      [] {
        TAboutBox about;

@@ -44,7 +44,8 @@ bool TDataEdit::EntryIsValidAsChecked()
 
 void TDataEdit::DoExit()
 {
-    field_.Exit(entry_, true, [this] { emit exited(); });
+    if (field_.Exit(entry_, true, [this] { emit exited(); }))
+        emit entryAccepted();
 }
 
 void TDataEdit::focusInEvent(QFocusEvent* event)

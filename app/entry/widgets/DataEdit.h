@@ -52,6 +52,10 @@ public:
 signals:
     void entered(); // the field got the focus
     void exited(); // the field is being left, before its entry is checked
+    // The field was left (or checked for its dialog) and its entry is valid:
+    // the value may be written where it belongs. A refused entry emits
+    // nothing, so nothing invalid is ever written.
+    void entryAccepted();
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

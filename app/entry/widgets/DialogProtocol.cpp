@@ -22,8 +22,16 @@ TNumericField* ActiveNumericField(QWidget* form)
     return nullptr;
 }
 
+bool ReturningToRefusedEntry(QWidget* form)
+{
+    QWidget* field = PendingReturn();
+    return form && field && form->isAncestorOf(field) && form->focusWidget() != field;
+}
+
 bool FormMayClose(QWidget* form)
 {
+    if (ReturningToRefusedEntry(form))
+        return false;
     TNumericField* field = ActiveNumericField(form);
     return !field || field->EntryIsValid();
 }
@@ -31,16 +39,24 @@ bool FormMayClose(QWidget* form)
 bool FormMayDeactivate(QWidget* form)
 {
     TNumericField* field = ActiveNumericField(form);
-    if (!field || field->EntryIsValid())
+    if (!ReturningToRefusedEntry(form) && (!field || field->EntryIsValid()))
         return true;
     BringToFront(form);
     return false;
 }
 
+bool FormMayAct(QWidget* form)
+{
+    if (ReturningToRefusedEntry(form))
+        return false;
+    TNumericField* field = ActiveNumericField(form);
+    return !field || field->EntryIsValidAsChecked();
+}
+
 bool FormMaySwitchAway(QWidget* form)
 {
     TNumericField* field = ActiveNumericField(form);
-    if (!field || field->EntryIsValidAsChecked())
+    if (!ReturningToRefusedEntry(form) && (!field || field->EntryIsValidAsChecked()))
         return true;
     BringToFront(form);
     return false;

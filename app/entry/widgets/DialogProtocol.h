@@ -12,6 +12,13 @@ class TNumericField;
 // The numeric field that is the form's active control, if any.
 TNumericField* ActiveNumericField(QWidget* form);
 
+// True while the focus is on its way back to a field of the form whose entry
+// was just refused (its message shown) from another control of the form, as
+// when a click on one of its buttons took the focus from the field: the form
+// is not left, closed or acted on, and nothing is reported again. The checks
+// below include it.
+bool ReturningToRefusedEntry(QWidget* form);
+
 // On closing: false (refuse the close) when the active control is a numeric
 // field whose entry is not valid.
 bool FormMayClose(QWidget* form);
@@ -20,6 +27,12 @@ bool FormMayClose(QWidget* form);
 // brought to the front again and false is returned (store nothing); true
 // means the dialog may store its values.
 bool FormMayDeactivate(QWidget* form);
+
+// Before an action of one of the form's buttons (which may take the focus
+// from a field and have it refused): false while the active field's entry
+// is not valid (its message shown once) or the focus is on its way back to
+// a refused entry.
+bool FormMayAct(QWidget* form);
 
 // On a switch to another child window: as FormMayDeactivate, but an entry
 // whose own exit check has just run (the focus left it for the other child)

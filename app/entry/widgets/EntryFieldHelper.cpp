@@ -49,10 +49,10 @@ void TEntryFieldHelper::RefreshLabel()
     label_->setText(LabelText());
 }
 
-void TEntryFieldHelper::Exit(NumericEntry& entry, bool reformat, const std::function<void()>& exited)
+bool TEntryFieldHelper::Exit(NumericEntry& entry, bool reformat, const std::function<void()>& exited)
 {
     if (validating_)
-        return;
+        return false;
     const QScopedValueRollback<bool> checking(validating_, true);
     exited();
     const NumericEntry::Outcome outcome = entry.Validate(reformat);
@@ -60,6 +60,7 @@ void TEntryFieldHelper::Exit(NumericEntry& entry, bool reformat, const std::func
         ShowInformation(outcome.message);
         ReturnFocus(&field_);
     }
+    return outcome.valid;
 }
 
 bool TEntryFieldHelper::LeavesField(const QFocusEvent& event) const

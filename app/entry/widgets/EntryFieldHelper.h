@@ -43,8 +43,9 @@ public:
     // The exit validation: first `exited` (the dialog's own exit handling
     // sees the text as typed), then the entry's check. A failure shows its
     // message and returns the focus to the field. A message shown while
-    // checking takes the focus away: that does not check again.
-    void Exit(NumericEntry& entry, bool reformat, const std::function<void()>& exited);
+    // checking takes the focus away: that does not check again. Returns true
+    // when this call checked the entry and found it valid.
+    bool Exit(NumericEntry& entry, bool reformat, const std::function<void()>& exited);
 
     // Losing the focus to another window or a popup menu is not leaving the
     // field (the dialog checks its active field when it is deactivated), and

@@ -12,6 +12,7 @@ namespace kestro {
 namespace {
 
 bool returning = false;
+QPointer<QWidget> pending; // ReturnFocus queued for this field
 
 void Activate(QWidget* form)
 {
@@ -33,7 +34,10 @@ void ReturnFocus(QWidget* field)
     if (!field->isVisible())
         return;
     QPointer<QWidget> guarded(field);
+    pending = field;
     QTimer::singleShot(0, field, [guarded] {
+        if (pending == guarded)
+            pending = nullptr;
         if (!guarded || !guarded->isVisible())
             return;
         const QScopedValueRollback<bool> back(returning, true);
@@ -53,6 +57,8 @@ void BringToFront(QWidget* form)
         Activate(guarded);
     });
 }
+
+QWidget* PendingReturn() { return pending; }
 
 bool ReturningFocus() { return returning; }
 

@@ -13,6 +13,12 @@ void ReturnFocus(QWidget* field);
 // window), through the event loop.
 void BringToFront(QWidget* form);
 
+// The field whose refused entry the focus is on its way back to (queued by
+// ReturnFocus, not yet run), or nullptr. A click on a button of the field's
+// dialog takes the focus from the field first: the dialog must then not act
+// on what the field holds, and must not report it a second time.
+QWidget* PendingReturn();
+
 // True while one of the two above moves the focus back. A field that loses
 // the focus then is not being left by the user and checks nothing: two
 // windows with invalid entries would otherwise pull each other forward.
