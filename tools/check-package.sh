@@ -40,7 +40,11 @@ dpkg-deb -x "$deb" "$root"
 usr="$root/usr"
 
 step "layout"
-for program in kestro KESTRO6; do
+programs=$(ls "$usr/bin")
+for needed in kestro KESTRO6; do
+  grep -qx "$needed" <<<"$programs" || fail "usr/bin/$needed is missing"
+done
+for program in $programs; do
   [ -L "$usr/bin/$program" ] || fail "usr/bin/$program is not a link"
   [ "$(readlink "$usr/bin/$program")" = "../lib/kestro/$program" ] || fail "usr/bin/$program leads elsewhere"
   [ -x "$usr/lib/kestro/$program" ] || fail "usr/lib/kestro/$program is missing"
