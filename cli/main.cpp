@@ -1,5 +1,6 @@
 // kestro: runs KESTRO projects through the analysis engine without the window.
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "batch_run.h"
+#include "companion_program.h"
 #include "runner/hand_off_file.h"
 #include "runner/version.h"
 #include "worker.h"
@@ -58,13 +60,16 @@ void addCommonOptions(CLI::App& command, std::vector<std::string>& projects, Bat
 bool isUnknownCommand(int argc, char** argv, std::string& word) {
   if (argc < 2) return false;
   word = argv[1];
-  return !word.empty() && word[0] != '-' && word != "run" && word != "check";
+  return !word.empty() && word[0] != '-' && word != "run" && word != "check" && word != "plot";
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::string_view(argv[1]) == kWorkerArgument) return runWorker();
+  // The drawing commands belong to kestro-render, which parses them itself.
+  if (argc >= 2 && std::find(kRenderCommands.begin(), kRenderCommands.end(), argv[1]) != kRenderCommands.end())
+    return runCompanion(kRenderProgram, std::vector<std::string>(argv + 1, argv + argc));
 
   CLI::App app{"KESTRO " + std::string(kestro::runner::kVersionText) +
                ": axial capacity and short-term settlement of a driven pile, without the window."};
@@ -85,16 +90,20 @@ int main(int argc, char** argv) {
   CLI::App* check = app.add_subcommand(
       "check", "Tell whether each project passes the engine's input checks; nothing is written beside it");
   addCommonOptions(*check, projects, options);
+  // Listed for --help only: the command line of plot goes to kestro-render.
+  app.add_subcommand("plot",
+                     "Draw the ten result graphs of each analysed project as PNG, SVG or PDF pictures "
+                     "(see kestro plot --help)");
   run->footer(std::string(kRunNotes) + "\n\n" + kExitCodes);
   check->footer(std::string(kCheckNotes) + "\n\n" + kExitCodes);
 
   std::string word;
   if (argc == 1) {
-    std::cerr << "kestro: name a command: run or check (see kestro --help)\n";
+    std::cerr << "kestro: name a command: run, check or plot (see kestro --help)\n";
     return kExitUsage;
   }
   if (isUnknownCommand(argc, argv, word)) {
-    std::cerr << "kestro: unknown command \"" << word << "\"; the commands are run and check (see kestro --help)\n";
+    std::cerr << "kestro: unknown command \"" << word << "\"; the commands are run, check and plot (see kestro --help)\n";
     return kExitUsage;
   }
   try {

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
-  qt6-base-dev libxlsxwriter-dev fonts-liberation
+  qt6-base-dev qt6-svg-dev libxlsxwriter-dev fonts-liberation
   binutils locales xdg-utils valgrind
   cmark-gfm help2man librsvg2-bin desktop-file-utils shared-mime-info dpkg-dev
 )

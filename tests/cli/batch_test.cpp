@@ -269,8 +269,8 @@ TEST_P(UsageTest, NamesWhatIsWrong) {
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, UsageTest,
     ::testing::Values(
-        UsageCase{"UnknownCommand", {"foo"}, 2, "kestro: unknown command \"foo\"; the commands are run and check"},
-        UsageCase{"NoCommand", {}, 2, "kestro: name a command: run or check"},
+        UsageCase{"UnknownCommand", {"foo"}, 2, "kestro: unknown command \"foo\"; the commands are run, check and plot"},
+        UsageCase{"NoCommand", {}, 2, "kestro: name a command: run, check or plot"},
         UsageCase{"UnknownOption", {"run", "-v", "x"}, 2, "kestro run: The following argument was not expected: -v"},
         UsageCase{"NoProject", {"run"}, 2, "kestro run: PROJECT is required"},
         UsageCase{"NoWorkers", {"run", "-j", "0", "x"}, 2, "--jobs"},
