@@ -5,7 +5,7 @@
 #   - the programs' links in usr/bin lead into the private folder usr/lib/kestro,
 #     and no program needs the engine library at load time;
 #   - the menu entry validates; the user guide and its pictures are there;
-#   - kestro, started through its link, runs an example;
+#   - kestro, started through its link, runs an example and draws its graphs;
 #   - KESTRO6, started through its link offscreen, opens the example and ends
 #     cleanly when asked to;
 #   - without the engine library (or with a damaged one) kestro says so and
@@ -41,7 +41,7 @@ usr="$root/usr"
 
 step "layout"
 programs=$(ls "$usr/bin")
-for needed in kestro KESTRO6; do
+for needed in kestro KESTRO6 kestro-render; do
   grep -qx "$needed" <<<"$programs" || fail "usr/bin/$needed is missing"
 done
 for program in $programs; do
@@ -78,6 +78,10 @@ project="$projects/pipe-sand-over-clay-english.ks6d"
 "$usr/bin/kestro" run "$project" || fail "kestro run did not go through"
 [ -s "$projects/pipe-sand-over-clay-english.ks6o" ] || fail "no report written"
 [ -s "$projects/pipe-sand-over-clay-english.ks6p" ] || fail "no plot data file written"
+
+step "kestro plot through its link (kestro-render from the private folder)"
+"$usr/bin/kestro" plot --format png "$project" || fail "kestro plot did not draw the graphs"
+[ -s "$projects/pipe-sand-over-clay-english-total-capacity.png" ] || fail "no picture of the total capacity"
 
 step "KESTRO6 offscreen through its link, on the example"
 catches_termination() {
