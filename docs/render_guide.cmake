@@ -11,6 +11,18 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "${CMARK} could not render ${GUIDE}: ${problem}")
 endif()
 
+# Headings get the anchors the guide's own links use (as the Markdown
+# viewers make them): lower case, blanks as "-", other punctuation left out.
+string(REGEX MATCHALL "<h[23]>[^<]*</h[23]>" headings "${body}")
+foreach(heading IN LISTS headings)
+  string(REGEX REPLACE "^<h([23])>([^<]*)</h[23]>$" "\\1" level "${heading}")
+  string(REGEX REPLACE "^<h[23]>([^<]*)</h[23]>$" "\\1" title "${heading}")
+  string(TOLOWER "${title}" anchor)
+  string(REGEX REPLACE "[^a-z0-9 -]" "" anchor "${anchor}")
+  string(REPLACE " " "-" anchor "${anchor}")
+  string(REPLACE "${heading}" "<h${level} id=\"${anchor}\">${title}</h${level}>" body "${body}")
+endforeach()
+
 string(CONCAT page
   "<!DOCTYPE html>\n"
   "<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"

@@ -70,6 +70,12 @@ grep -o 'src="images/[^"]*"' "$usr/share/doc/kestro/user-guide.html" | sed 's/^s
     [ -s "$usr/share/doc/kestro/$picture" ] || fail "the guide shows $picture, which is not installed"
   done
 
+# Every link of the guide to one of its own sections has its heading.
+grep -o 'href="#[^"]*"' "$usr/share/doc/kestro/user-guide.html" | sed 's/^href="#//; s/"$//' | sort -u |
+  while read -r anchor; do
+    grep -q "id=\"$anchor\"" "$usr/share/doc/kestro/user-guide.html" || fail "the guide links to #$anchor, which it lacks"
+  done
+
 step "kestro run through its link"
 projects="$work/projects"
 mkdir -p "$projects"
