@@ -5,7 +5,9 @@
 //
 // Each picture is one entry of kShots: a name and a function that sets the
 // scene up on a fresh main window and returns the picture. A new window adds
-// one entry. Settings go to Qt's test folder, messages to a recorder, so
+// one entry; an input window adds one entry to kDialogShots instead, which
+// draws it over the example project in English and in SI units
+// (NAME-english, NAME-si). Settings go to Qt's test folder, messages to a recorder, so
 // nothing of the user's is touched and nothing waits for a click.
 
 #include <QApplication>
@@ -17,6 +19,7 @@
 #include <QPainter>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QThread>
 #include <cstdio>
@@ -91,6 +94,63 @@ QImage TableShot(const std::function<TGridTable&(TMainForm&)>& table) {
   Settle();
   return form->grab().toImage();
 }
+
+// An input window over the example project, its frame included. `before`
+// may change the project before the window opens, `after` the window.
+QImage DialogShot(DialogKey key, bool si, const std::function<void(TMainForm&)>& before,
+                  const std::function<void(QWidget&)>& after) {
+  const QString example =
+      QStringLiteral(KESTRO_EXAMPLES "/pipe-sand-over-clay-%1.ks6d").arg(si ? "si" : "english");
+  auto form = MainWindow(example);
+  if (before) before(*form);
+  QWidget* dialog = form->ShowDialog(key);
+  if (after) after(*dialog);
+  Settle();
+  auto* frame = qobject_cast<QMdiSubWindow*>(dialog->parentWidget());
+  return (frame ? static_cast<QWidget*>(frame) : dialog)->grab().toImage();
+}
+
+// Projects and windows shown in the pictures of the input windows.
+void TimberPile(TMainForm& f) { f.Project().Data().PileType = 2; }
+void HPile(TMainForm& f) {
+  TProgramData& d = f.Project().Data();
+  const bool si = d.UnitSystem == UnitSystem::SI;
+  d.PileType = 6;
+  d.Circular = false;
+  d.NcPerimeter = si ? 1220 : 48;
+  d.NcTipArea = si ? 0.0095L : 14.7L;
+}
+void TensionWithCriticalDepth(TMainForm& f) {
+  TProgramData& d = f.Project().Data();
+  d.LoadDirection = 1;
+  d.TensionFactor = 0.8L;
+  d.CriticalDepthOption = 2;
+  d.CriticalDepth = d.UnitSystem == UnitSystem::SI ? 6 : 20;
+}
+void SecondTab(QWidget& dialog) {
+  if (auto* tabs = dialog.findChild<QTabWidget*>()) tabs->setCurrentIndex(1);
+}
+
+struct DialogShotEntry {
+  const char* name;
+  DialogKey key;
+  std::function<void(TMainForm&)> before;
+  std::function<void(QWidget&)> after;
+};
+
+const std::vector<DialogShotEntry> kDialogShots = {
+    {"title", DialogKey::Title, {}, {}},
+    {"computation-methods", DialogKey::ComputationMethod, {}, {}},
+    {"computation-methods-capacity", DialogKey::ComputationMethod, TensionWithCriticalDepth, SecondTab},
+    {"pile-material", DialogKey::PileMaterial, {}, {}},
+    {"pile-material-timber", DialogKey::PileMaterial, TimberPile, {}},
+    {"circular-section", DialogKey::CircularSection, {}, {}},
+    {"circular-section-timber", DialogKey::CircularSection, TimberPile, {}},
+    {"noncircular-section", DialogKey::NoncircularSection, HPile, {}},
+    {"critical-depth", DialogKey::CriticalDepth, TensionWithCriticalDepth, {}},
+    {"tz-print", DialogKey::TZPrint, {}, {}},
+    {"control-options", DialogKey::ControlOptions, {}, {}},
+};
 
 // The main window with a project of tests/data/golden opened (its results
 // loaded from the plot data file beside it) and one graph's window shown in
@@ -262,11 +322,18 @@ int main(int argc, char* argv[]) {
     WriteProgramSettings(*OpenProgramSettings(), settings);
   }
 
+  std::vector<std::pair<QString, std::function<QImage()>>> pictures;
+  for (const Shot& shot : kShots) pictures.emplace_back(QLatin1String(shot.name), shot.take);
+  for (const DialogShotEntry& entry : kDialogShots)
+    for (const bool si : {false, true})
+      pictures.emplace_back(QLatin1String(entry.name) + (si ? QStringLiteral("-si") : QStringLiteral("-english")),
+                            [&entry, si] { return DialogShot(entry.key, si, entry.before, entry.after); });
+
   int written = 0;
-  for (const Shot& shot : kShots) {
-    if (!wanted.isEmpty() && !wanted.contains(QLatin1String(shot.name))) continue;
-    const QString path = out.filePath(QLatin1String(shot.name) + QStringLiteral(".png"));
-    if (!shot.take().save(path)) {
+  for (const auto& [name, take] : pictures) {
+    if (!wanted.isEmpty() && !wanted.contains(name)) continue;
+    const QString path = out.filePath(name + QStringLiteral(".png"));
+    if (!take().save(path)) {
       std::fprintf(stderr, "could not write %s\n", qPrintable(path));
       return 1;
     }
