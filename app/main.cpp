@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
@@ -25,6 +26,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QString::fromLatin1(
         kestro::runner::kVersionText.data(), static_cast<qsizetype>(kestro::runner::kVersionText.size())));
     QApplication::setApplicationDisplayName(QStringLiteral("Kestro 2014"));
+    // The installed menu entry and icon (packaging/): the desktop ties the window to them.
+    QGuiApplication::setDesktopFileName(QStringLiteral("kestro"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("kestro")));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(

@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
   qt6-base-dev qt6-svg-dev libxlsxwriter-dev fonts-liberation
   binutils locales xdg-utils valgrind unzip poppler-utils
+  cmark-gfm help2man librsvg2-bin desktop-file-utils shared-mime-info dpkg-dev
   "$@"
 )
 

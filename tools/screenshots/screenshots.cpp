@@ -413,7 +413,8 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: kestro_screenshots OUTPUT_FOLDER [NAME...]\n");
     return 2;
   }
-  const QDir out(args.first());
+  // Absolute: opening a project makes its folder the current one.
+  const QDir out(QDir(args.first()).absolutePath());
   QDir().mkpath(out.path());
   const QStringList wanted = args.mid(1);
 
