@@ -8,6 +8,7 @@
 #include "ProjectFileReader.h"
 #include "ProjectFileWriter.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -175,6 +176,18 @@ void TProject::RequireOwnName(const QString& path) const
         throw EInOutError(QString::fromLatin1(kSharedNameMessage).arg(path, data_.DataFileName));
 }
 
+namespace {
+
+// The file exists and holds exactly these bytes.
+bool HoldsExactly(const FileImage& image)
+{
+    QFile file(image.Path);
+    return file.size() == image.Bytes.size() && file.open(QIODevice::ReadOnly) &&
+        file.readAll() == image.Bytes;
+}
+
+} // namespace
+
 void TProject::SaveToFile()
 {
     data_.PrepareForSave();
@@ -188,7 +201,15 @@ void TProject::SaveToFile()
     RequireOwnName(cptFile);
     // Both files or neither: a new project beside the CPT points of the
     // former one would be read back as a project nobody saved.
-    const std::vector<FileImage> files{{data_.DataFileName, project}, {cptFile, cpt}};
+    const std::vector<FileImage> files {{data_.DataFileName, project}, {cptFile, cpt}};
+    // A save that would change no byte leaves the files, and their times, as
+    // they are: the results of a run stay newer than the project they were
+    // computed from, which the calculation package checks.
+    if (std::all_of(files.begin(), files.end(), HoldsExactly)) {
+        data_.CptFileName = cptFile;
+        SetChanged(false);
+        return;
+    }
     if (filesWriter_)
         filesWriter_(files);
     else

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QFileInfo>
+
 #include <cmath>
 
 namespace kestro {
@@ -53,6 +56,30 @@ TEST_F(ProjectSave, AFolderThatCannotHoldTheFileLeavesTheProjectChanged)
     }
     EXPECT_TRUE(project_.Changed());
     EXPECT_EQ(ReadBytes(PathOf("pile.ks6d")), before_);
+}
+
+TEST_F(ProjectSave, ASaveThatChangesNoByteLeavesTheFilesAndTheirTimes)
+{
+    project_.Data().TotalLength = 60; // the edit taken back
+    const QDateTime dataTime = QFileInfo(PathOf("pile.ks6d")).lastModified();
+    const QDateTime cptTime = QFileInfo(PathOf("pile.cpt")).lastModified();
+    int writes = 0;
+    project_.SetFileWriter([&](const QString&, QIODevice& file, const QByteArray& bytes) -> qint64 {
+        ++writes;
+        return file.write(bytes);
+    });
+    project_.SaveToFile();
+    EXPECT_EQ(writes, 0);
+    EXPECT_FALSE(project_.Changed());
+    EXPECT_EQ(QFileInfo(PathOf("pile.ks6d")).lastModified(), dataTime);
+    EXPECT_EQ(QFileInfo(PathOf("pile.cpt")).lastModified(), cptTime);
+
+    // One byte that differs (here in the CPT data file alone) writes both.
+    project_.SetCptPoints({{100, 1}, {200, 2}});
+    project_.SaveToFile();
+    EXPECT_EQ(writes, 2);
+    EXPECT_EQ(ReadBytes(PathOf("pile.ks6d")), before_);
+    EXPECT_NE(ReadBytes(PathOf("pile.cpt")), beforeCpt_);
 }
 
 // A writer that fails on one of the two files, as a full disk would.
