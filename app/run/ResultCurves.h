@@ -24,7 +24,7 @@ struct PlotBlockMethod {
     const char* curveName;
 };
 inline constexpr std::array<PlotBlockMethod, kMethodCount> kPlotBlockOrder = {{
-    {kUserSpecified, "User Spec."},
+    {kUserSpecified, "User-Specified"},
     {kFhwa, "FHWA"},
     {kUsace, "USACE"},
     {kRevisedLambda, "Lambda"},

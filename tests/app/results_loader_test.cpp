@@ -68,7 +68,7 @@ const GoldenResults kGoldens[] = {
     {"api-open-pipe-end-section-english", {"API"}, "API", 34,
      {0, 0, 0},        {65, 2.134L, 249.8L},    9, "65 ft", 2, "12 ft", false, {680.7L, 2.231L},
      {{" SAND ", 7, 15}, {" CLAY ", 1, 40}, {" SAND ", 7, 90}}},
-    {"closed-tension-user-area-table-si", {"User Spec.", "API"}, "User Spec.", 11,
+    {"closed-tension-user-area-table-si", {"User-Specified", "API"}, "User-Specified", 11,
      {0, 26.602L, 0},  {20, 51.009L, 294.7L},   6, "20 m",  0, nullptr, true,  {1730, 0.05406L},
      {{" CLAY ", 1, 8}, {" SAND ", 7, 30}}},
     {"cpt-methods-layer-qc-tension-english", {"API", "NGI", "MTD", "FUGRO", "UWA"}, "UWA", 35,
@@ -264,7 +264,7 @@ TEST_F(PlotFileFault, UserMethodWithItsBlockKeepsItsName)
 {
     Tick({kUserSpecified, kFhwa, kApi});
     ASSERT_TRUE(Load(PlotFile(3, 3, 1, kUserSpecified)));
-    EXPECT_EQ(Curves(), (QStringList {"User Spec.", "FHWA", "API"}));
+    EXPECT_EQ(Curves(), (QStringList {"User-Specified", "FHWA", "API"}));
     EXPECT_EQ(project_.Data().ResultTipResistance[0], 1000.0L);
 }
 
@@ -305,7 +305,7 @@ TEST_F(PlotFileFault, TransferMethodNotTickedLeavesNoResults)
         EXPECT_EQ(project_.Graphs().pltCombine.PointCount(), 0) << c.name;
         EXPECT_EQ(project_.Graphs().pltCombine.BandCount(), 0) << c.name;
         EXPECT_EQ(project_.Graphs().pltSkin.CurveCount(), c.blocks) << c.name;
-        EXPECT_EQ(CurveNames(project_.Graphs().pltAxial), QStringList {"User Spec."}) << c.name;
+        EXPECT_EQ(CurveNames(project_.Graphs().pltAxial), QStringList {"User-Specified"}) << c.name;
     }
     EXPECT_FALSE(project_.WriteGrlweapFile());
     EXPECT_FALSE(QFile::exists(PathOf("project.gwi")));

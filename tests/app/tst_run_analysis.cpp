@@ -138,7 +138,7 @@ void TestRunAnalysis::goldenRun_data()
     QTest::newRow("tension: no tip, no Q-w") << "three-methods-tension-si" << false
                                              << QStringList {"FHWA", "USACE", "Lambda"} << 9 << "1101111100";
     QTest::newRow("tension with the user method") << "closed-tension-user-area-table-si" << true
-                                                  << QStringList {"User Spec.", "API"} << 6 << "1101111100";
+                                                  << QStringList {"User-Specified", "API"} << 6 << "1101111100";
     QTest::newRow("cone methods in SI")
         << "cpt-methods-open-pipe-si" << false << QStringList {"API", "NGI", "MTD", "FUGRO", "UWA"} << 9
         << "1111111111";
