@@ -14,8 +14,10 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTRO_WERROR=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTRO_WERROR=ON -DKESTRO_SANITIZE=ON \
-  -DKESTRO_BUILD_BENCH=OFF -DKESTRO_PACKAGING=OFF
+# Line tables only (-g1): the sanitizers' reports still name file and line,
+# and the build takes a good part less time than with full debug information.
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DKESTRO_WERROR=ON \
+  -DKESTRO_SANITIZE=ON -DKESTRO_BUILD_BENCH=OFF -DKESTRO_PACKAGING=OFF
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
