@@ -10,6 +10,12 @@
 #   RUNS=50000 tools/fuzz-long.sh evaluator word_reader
 #   MAX_TIME=3600 tools/fuzz-long.sh project_load   at most an hour, however many runs that is
 #   NO_BUILD=1 tools/fuzz-long.sh ...       runs what build-fuzz/ holds (two runs side by side)
+#   FUZZ_FLAGS=-detect_leaks=0 tools/fuzz-long.sh project_load   more libFuzzer flags
+#
+# -detect_leaks=0 leaves the search for leaks to the end of the run. The
+# targets that load a project keep one project for the program's life, so an
+# input's allocations and frees seldom pair up, and libFuzzer then scans the
+# whole heap (about 500 MB with Qt) after that input: most of their time.
 #
 # Allocations are recorded without their call stacks (malloc_context_size=0):
 # it doubles the speed of the targets that allocate a lot; run a finding
@@ -55,8 +61,9 @@ for t in "${targets[@]}"; do
   echo "== $t: $runs executions"
   start=$(date +%s)
   status=0
+  # shellcheck disable=SC2086 # FUZZ_FLAGS holds separate flags
   build-fuzz/bin/"$t"_libfuzzer "$dir/corpus" -dict="$dir/dictionary" -runs="$runs" "${time_limit[@]}" -timeout=10 \
-    -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$dir/findings/" > "$dir/log" 2>&1 || status=$?
+    -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$dir/findings/" ${FUZZ_FLAGS:-} > "$dir/log" 2>&1 || status=$?
   seconds=$(( $(date +%s) - start ))
   executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$dir/log" | tail -1)
   rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$dir/log" | tail -1)
